@@ -233,7 +233,9 @@ namespace platform {
 void stackTopmostFirst(std::initializer_list<QWidget*> topmostFirst);
 
 // Makes Tab visit the focusable controls of a window in the order of their tab indices; controls that
-// cannot take the focus by Tab (labels, frames, hidden or disabled ones) are passed over by the toolkit.
+// cannot take the focus by Tab (labels, frames, hidden or disabled ones) are passed over. The first of
+// them must come first among the window's focusable controls (be created first): it takes the focus
+// when the window opens.
 void applyTabOrder(std::vector<std::pair<int, QWidget*>> byTabIndex);
 
 } // namespace platform
