@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Nuribit Play Lab
 # Installs what is missing, builds the program, installs it into its own folder in your home and starts
 # it from there. That folder is also where your boards are saved, so no rebuild and no fresh clone of
 # the project can take them away: ${XDG_DATA_HOME:-~/.local/share}/scoreboard

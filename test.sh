@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Nuribit Play Lab
 # Installs what is missing, checks the formatting and runs clang-tidy, then builds and runs every test: in
 # the dev build, then in the build with AddressSanitizer and UndefinedBehaviorSanitizer, after the Debian
 # package check and the replay of the fuzzing corpus (so the last summary printed is the whole suite's).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 // Creates the application and shows the setup screen; the screens do the rest.
 #include "board/main.h"
 #include "platform/end_signals.h"

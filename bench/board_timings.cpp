@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 // Timings of the race board on the offscreen platform, printed as ratios measured in the same run, so
 // they compare across machines: a full redraw against one plain copy of a canvas-sized image, one race
 // tick with its repaint against a 60 Hz frame, and a whole race on the real timer against its nominal

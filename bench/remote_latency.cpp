@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 // The phone remote's latencies on the loopback, with the board shown: from a phone's entry to the board's
 // change (a points request on a fresh connection, until Add_Score holds it), and from a change on the
 // board to the phone (an entry committed on the laptop, until the WebSocket push arrives). Goal: both

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 // The winner celebration: the leader's runner runs in place for 5 cycles of 6 ticks of Timer2 while its
 // bar takes the colours of bars 1, 2, 3, 4, 5, 0, 1, ... in turn; the 31st tick redraws the board.
 #include "main.h"

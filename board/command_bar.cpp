@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 // The command bar: start a race, back to the setup screen, save, celebrate the leader, end the program.
 // Every button works at any time, also during a race or a celebration.
 #include "main.h"

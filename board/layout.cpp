@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 // Start-up and layout of the board: the working fields at load, the canvas and command bar for the
 // window's size, and Set_Board, the one procedure that redraws everything from the game state.
 #include "main.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 // The race: pending points become score in 30 cycles of 6 ticks of Timer1. Every tick each bar grows by
 // its step and the runner frame of the tick is painted at its tip; every sixth tick the shown numbers
 // step on; the 181st tick adds the points and redraws the board exactly.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 // Saving the board in play to its board file, asking for a board name the first time.
 #include "main.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 // Score entry: a press on a team's name button opens the one entry box over it, for points (left
 // button) or for the team's name (right button); Enter commits. Points stay pending until the next race.
 #include "main.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 // The settings strip: the arrows of the maximum score and of the running speed, the publisher line, and
 // the settings dialog, which the operator opens with F2 or a double-click on the strip.
 #include "main.h"

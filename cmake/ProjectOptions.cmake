@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Nuribit Play Lab
 # Warnings and sanitizers live on INTERFACE targets so that every one of our own targets opts in with one
 # line, and third-party code (Qt's generated moc/rcc sources aside) is never built with them.
 option(SCOREBOARD_WERROR "Treat warnings as errors on our own targets" ON)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 // Bytes in, game state out: the board-file reader on whatever libFuzzer makes of the seed files.
 //
 // Besides not crashing, two things must hold for every input. The count stays within the ten team boxes.

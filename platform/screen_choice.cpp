@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 // Which screen a screen's window opens on. An operator whose laptop and projector make one desktop
 // moves the setup screen to the projector and expects the board there, and the setup screen back there
 // after "불러오기": a window that opens follows the screen holding the centre of the window the operator

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 // The phone drives the board through the board's own procedures: an entry is the entry box's commit, the
 // buttons are the command bar's. What it cannot do while the board is busy it refuses, so a race or a
 // celebration under way is never disturbed from the phone.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 // The setup screen as designed: every control with its container, place, size, text, font, colours,
 // initial state, stacking and tab order. Behaviour lives in the other files of this folder.
 #include "FRMlogo.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 // Renaming a team before the board starts: ticking a box opens the name editor over its caption, Enter
 // writes the text back. The name lives in the caption until a start copies the ticked boxes.
 #include "FRMlogo.h"

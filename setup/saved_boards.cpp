@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 // The saved boards: listing the board files of the program folder, loading the one chosen into the team
 // boxes, deleting it.
 #include "FRMlogo.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 #pragma once
 
 // Builders for the tests that play on the board (its layout, score entry, race, celebration, settings,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 #pragma once
 
 // Builders that every test may use, GUI or not: they need Qt Core and the game alone, so the board-file

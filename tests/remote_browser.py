@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Nuribit Play Lab
 """Drives the remote's page in a real headless Chromium, as the operator's phone would: pairs with the
 six-digit code, gives points, starts a race, waits for the scores, and saves.
 

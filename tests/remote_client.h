@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 #pragma once
 
 // A phone's side of the remote for tests and the benchmark: plain HTTP requests over the loopback, each

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 #pragma once
 
 // What every GUI test shares: answered dialogs, an observed sound and browser, a scratch program folder,

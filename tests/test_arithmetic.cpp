@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 // Checked arithmetic, rounding and the text <-> integer conversions: the rules every number of the
 // program goes through.
 #include "platform/arith.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 // The board-file format as bytes: the CP949 text, writing, reading, and which file names are boards.
 // Qt Core and the game alone: no screen takes part. Fixtures are spelled out in bytes.
 #include "fixtures.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 // The board screen as it opens: its definition, the layout for the window's size, and Set_Board.
 #include "board_builders.h"
 #include "game/module1.h"

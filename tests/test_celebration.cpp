@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 // The winner celebration: which team leads, and the flashing of its bar on Timer2.
 #include "board_builders.h"
 #include "game/module1.h"

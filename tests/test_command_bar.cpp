@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 // The command bar during a race: back to the setup screen, and the end of the program.
 #include "board_builders.h"
 #include "game/module1.h"

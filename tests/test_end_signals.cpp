@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 // The desktop's requests to end the program end it through the program's own ending, on the event loop.
 #include "platform/end_signals.h"
 #include "platform/program.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 // The kept game: its bytes, the game kept while the board is played through the real screens, the
 // question at the next start answered yes and no, and keeping that fails without stopping play.
 #include "board/main.h"

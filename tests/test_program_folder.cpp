@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 // Where the program keeps its board files and finds its start sound, in the portable layout and in an
 // installation for all users.
 #include "platform/program.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 // The race: the steps a start computes, the ticks of Timer1, the start sound, a start during a race.
 #include "board_builders.h"
 #include "game/module1.h"

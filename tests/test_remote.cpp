@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 // The phone remote: pairing, sessions, refusals of every kind of bad request, the entry rules through the
 // remote, the command buttons, the push to the phone, and how the operator turns it on and off.
 #include "board/main.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 // The remote in a real browser: headless Chromium, driven by Selenium, opens the page of the board
 // running here on the offscreen platform, pairs with the code, gives points, starts a race, sees the
 // scores and saves; the board and its saved file must hold the page's points.

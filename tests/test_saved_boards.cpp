@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 // Boards on disk through the two screens: the setup screen's list of the program folder, deleting there,
 // and saving on the board, the saves that fail included.
 #include "board/main.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 // Score entry on the board: points and names typed into the entry box over a team's row, and what
 // the mouse and keyboard do on the name buttons and bars. Driven through the real widgets.
 #include "board_builders.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 // The two screens of an extended desktop, a laptop at a ratio of 1 and a 4K projector at a ratio of 2
 // (two_screens.json, which CTest hands to Qt's offscreen platform): which screen each window opens on,
 // and the board drawn twice as dense on the projector without anything moving.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 // The settings strip (the arrows of the maximum score and the running speed, the publisher line) and
 // the settings dialog.
 #include "board_builders.h"

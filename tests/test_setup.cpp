@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 // The setup screen: its definition, choosing teams and starting the board, renaming teams, and the saved
 // boards, driven through the real widgets.
 #include "board/main.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Nuribit Play Lab
 # Builds the Debian package and judges it with Debian's own tools: lintian, the AppStream validator and
 # the desktop-entry validator must report no error and no warning. Then unpacks it into a scratch root,
 # checks that everything is where a desktop, a software centre and man look for it, and starts the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Nuribit Play Lab
 # Runs clang-tidy (.clang-tidy at the root) over our own sources as the dev build compiles them: its
 # compile_commands.json, without the moc and rcc files the build generates. Any finding fails.
 # Usage: tools/run-clang-tidy.sh   (configures and builds the dev preset first: the tests include their

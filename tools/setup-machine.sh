@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Nuribit Play Lab
 # Installs what building, running and testing the scoreboard needs on Debian 12, and nothing when it is
 # all there already. Used by run.sh and test.sh.
 set -euo pipefail

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 // Drawing routines for every picture and the start sound. Each returns plain data; main.cpp decides
 // the file formats, so the artwork can be looked at and tested without touching the byte writers.
 #pragma once

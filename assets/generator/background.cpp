@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 // The 1024 x 768 board background: a cheering sky band, a verse band, and the field green the
 // lanes are painted on.
 #include "art.h"

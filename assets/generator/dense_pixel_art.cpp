@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 // The pixel-art pictures (window icon, exit door, link cursor) redrawn for screens of twice the
 // density. A pixel of the design becomes a 2 x 2 block only where the design is a straight run; every
 // slant, curve and corner is worked out again on the finer grid, so the picture reads as the same

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 // Byte-level writers for the file formats Qt can read but not write in the exact flavour we need
 // (4-bit ICO, monochrome CUR, GIF89a, PCM WAVE) and for 24-bit BMP, whose bit depth we want to pin
 // down rather than leave to QImageWriter.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 // Draws every picture and the start sound of the scoreboard into one folder:
 //     QT_QPA_PLATFORM=offscreen asset_generator OUTDIR
 // The output is deterministic, so regenerating without changes to this program gives identical files.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 // Six frames of a galloping cheetah facing right, stacked vertically, each 131 x 60 on field green.
 #include "art.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
 'use strict';
 // The phone's side of the remote: pair once, then show the board as the laptop pushes it and send what
 // the operator does. The program decides everything; this page only shows its answers.
