@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 Nuribit Play Lab
-# Installs what is missing, checks the formatting and runs clang-tidy, then builds and runs every test: in
-# the dev build, then in the build with AddressSanitizer and UndefinedBehaviorSanitizer, after the Debian
-# package check and the replay of the fuzzing corpus (so the last summary printed is the whole suite's).
+# Installs what is missing, checks the formatting, the licence lines and the static checks, replays the
+# fuzzing corpora, then runs every build, test and package command the README gives, as written: the dev
+# build and its tests, the build with AddressSanitizer and UndefinedBehaviorSanitizer and its tests, the
+# release build, the Debian package and its check, the benchmark's and the fuzzer's builds.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup-machine.sh
@@ -13,16 +14,11 @@ tools/check-format.sh
 # The static checks of .clang-tidy over the dev build's sources (about five minutes of two idle cores).
 echo "== clang-tidy"
 tools/run-clang-tidy.sh
-echo "== package"
-tools/check-package.sh
-# The board-file reader replays the fuzzing seed corpus under libFuzzer and the sanitizers.
+# The readers of files replay their fuzzing seed corpora under libFuzzer and the sanitizers.
 echo "== fuzz"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 ctest --preset fuzz
-for preset in dev asan; do
-    echo "== $preset"
-    cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset"
-    ctest --preset "$preset"
-done
+# Last, so that a README command that no longer works fails here, not in a reader's hands.
+echo "== the README's commands"
+tools/run-readme-commands.sh

@@ -426,11 +426,17 @@ private slots:
 
         QTest::mouseClick(screen().Frame2, Qt::RightButton);
         QVERIFY(r.server().isListening());
-        QVERIFY(r.panel() && r.panel()->isVisible());
+        // Read once: the panel is a guarded pointer, and the compiler cannot know that two reads agree.
+        const remote::PairingPanel* panel = r.panel();
+        QVERIFY(panel != nullptr);
+        QVERIFY(panel->isVisible());
         QVERIFY(r.server().pairing().isOpen());
-        QCOMPARE(r.panel()->findChild<QLabel*>(QStringLiteral("address"))->text(), r.address());
+        const auto* address = panel->findChild<QLabel*>(QStringLiteral("address"));
+        const auto* qrCode = panel->findChild<QLabel*>(QStringLiteral("qrCode"));
+        QVERIFY(address != nullptr && qrCode != nullptr);
+        QCOMPARE(address->text(), r.address());
         QVERIFY(r.address().startsWith(QStringLiteral("http://127.0.0.1:")));
-        QVERIFY(!r.panel()->findChild<QLabel*>(QStringLiteral("qrCode"))->pixmap().isNull());
+        QVERIFY(!qrCode->pixmap().isNull());
 
         // Closing the panel closes pairing; with no phone paired, nothing listens any more.
         QTest::keyClick(screen().window.get(), Qt::Key_F3);
