@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
     // window names itself (platform::FormWindow, the dialogs).
     QApplication::setStyle(QStringLiteral("Fusion"));
     board::main::instance().showSetupScreen = [] { setup::FRMlogo::instance().Show(); };
-    remote::Remote::attachTo(board::main::instance());
+    remote::Remote::attach();
     setup::FRMlogo::instance().Show();
     // From within the event loop, so that an end signal while the question is open ends the program.
     QTimer::singleShot(0, [] { setup::offerKeptGame(); });

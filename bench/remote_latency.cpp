@@ -9,6 +9,7 @@
 #include "board/main.h"
 #include "game/module1.h"
 #include "platform/control_kit.h"
+#include "remote/race_board_link.h"
 #include "remote/server.h"
 
 #include <QCoreApplication>
@@ -58,7 +59,8 @@ void print(const char* what, std::vector<double> ms) {
 }
 
 QByteArray request(quint16 port, const QByteArray& path, const QByteArray& body, const QByteArray& cookie) {
-    return "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) +
+    const QByteArray host = "127.0.0.1:" + QByteArray::number(port);
+    return "POST " + path + " HTTP/1.1\r\nHost: " + host + "\r\nOrigin: http://" + host +
            "\r\nCookie: " + cookie +
            "\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size()) +
            "\r\n\r\n" + body;

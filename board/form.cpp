@@ -2,6 +2,8 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #include "main.h"
 
+#include "extensions.h"
+
 #include "platform/failure.h"
 
 namespace board {
@@ -21,21 +23,23 @@ void main::Load() {
     nameControls();
     connectEvents();
     Form_Load();
-    if (screenLoaded)
-        screenLoaded();
 }
 
 void main::Show() {
+    const bool loadedNow = !isLoaded();
     Load();
     window->showMaximizedOnOperatorsScreen();
     window->activateWindow();
+    // Told once the window stands on its screen: what opens beside the board (the operator's window on
+    // the other screen) needs to know which screen that is.
+    if (loadedNow)
+        extensions::boardLoaded();
 }
 
 void main::Unload() {
     if (!isLoaded())
         return;
-    if (screenUnloading)
-        screenUnloading();
+    extensions::boardUnloading();
     // The timers die with the window, but not before the next event: stop them now, so a race or a
     // celebration in progress stops exactly where it is.
     Timer1->setEnabled(false);

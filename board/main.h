@@ -3,11 +3,13 @@
 #pragma once
 
 #include "main_ui.h"
+#include "operations.h"
 #include "platform/arith.h"
 #include "platform/checked_array.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace board {
 
@@ -35,10 +37,6 @@ public:
 
     // What the back button shows: the setup screen. The program wires it; tests observe it.
     std::function<void()> showSetupScreen;
-    // What features beside the design add to the board while it is loaded (the phone remote), and how
-    // they end when it unloads. The program wires them.
-    std::function<void()> screenLoaded;
-    std::function<void()> screenUnloading;
 
     // ---- working fields (they outlive the window) ----
     platform::CheckedArray<Int32, 11> Add_Score;   // pending points of each slot, not yet in Team_Score
@@ -79,6 +77,10 @@ public:
     void Team_CMD_MouseDown(Int16 index, int button, int shift, float x, float y);
     void Text1_KeyDown(int keyCode, int shift);
     void Team_Label_GotFocus(Int16 index);
+    // The entry box's rule for points, whoever gave them: adds them to the team's pending points (no
+    // value: nothing added, as for text that is no number) and raises the maximum score when the team's
+    // total passes it. Whether the points were added.
+    bool enterPoints(Int16 slot, std::optional<Int16> points, operations::Hand hand);
 
     // ---- settings.cpp ----
     void Command3_Click();
@@ -98,6 +100,10 @@ public:
 
     // ---- save.cpp ----
     void Save_Team();
+    // Writes the board to the file of its name, which it must have, and says what happened with the
+    // messages the save shows; Save_Team asks for the name first and shows them.
+    operations::Saved saveUnderItsName();
+    operations::Saved lastSave; // what the last Save_Team came to
 
 private:
     main() = default;

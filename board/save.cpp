@@ -54,6 +54,17 @@ QString gameNotKept(const QString& reason) {
         .arg(reason);
 }
 
+// What a save came to, with the one message it shows (none: nothing to show).
+operations::Saved saveReport(operations::Saved::Outcome outcome, const QString& boardName,
+                             const QString& message) {
+    operations::Saved saved;
+    saved.outcome = outcome;
+    saved.boardName = boardName;
+    if (!message.isEmpty())
+        saved.messages << message;
+    return saved;
+}
+
 } // namespace
 
 // Cancel at the name prompt saves nothing: the operator said no, and saving anyway would replace the
@@ -67,39 +78,48 @@ void main::Save_Team() {
     if (g.Save_Name.isEmpty()) {
         const std::optional<QString> answer = dialogs.InputBoxOrCancel(
             QStringLiteral("저장할 이름을 넣으세요"), QStringLiteral("데이타 저장"), QString());
-        if (!answer)
+        if (!answer) {
+            lastSave = saveReport(operations::Saved::Outcome::NeedsName, {}, {});
             return;
+        }
         if (!game::isSafeBoardName(*answer)) {
+            lastSave = saveReport(operations::Saved::Outcome::Failed, *answer, refusedName());
             dialogs.MsgBox(refusedName());
             return;
         }
         g.Save_Name = *answer;
         typedNow = true;
     }
-    const auto forgetTypedName = [&] {
-        if (typedNow)
-            g.Save_Name.clear();
-    };
+    lastSave = saveUnderItsName();
+    if (lastSave.outcome != operations::Saved::Outcome::Saved && typedNow)
+        g.Save_Name.clear();
+    for (const QString& message : lastSave.messages)
+        dialogs.MsgBox(message);
+}
 
+operations::Saved main::saveUnderItsName() {
+    using Outcome = operations::Saved::Outcome;
+    game::Module1& g = game::state();
     const game::BoardText text = game::writeBoard(g, Add_Score);
-    if (text.overflowSlot) {
-        dialogs.MsgBox(scoreTooLarge(g.Team_Name(*text.overflowSlot)));
-        forgetTypedName();
-        return;
-    }
+    if (text.overflowSlot)
+        return saveReport(Outcome::Failed, g.Save_Name, scoreTooLarge(g.Team_Name(*text.overflowSlot)));
     const QString fileName = game::boardFileName(g.Save_Name);
     const platform::WriteResult written = platform::replaceFile(platform::programFile(fileName), text.bytes);
-    if (!written.ok) {
-        dialogs.MsgBox(writeFailed(fileName, written.reason));
-        forgetTypedName();
-        return;
-    }
+    if (!written.ok)
+        return saveReport(Outcome::Failed, g.Save_Name, writeFailed(fileName, written.reason));
     const QString notKept = game::keeper().saved(Add_Score);
+    // The names first, as they are news about what was written; the kept game's trouble after, as it is
+    // about what comes next.
+    operations::Saved saved = saveReport(Outcome::Saved, g.Save_Name, {});
     if (!text.changedNames.empty())
-        dialogs.MsgBox(namesChanged(text.changedNames));
-    dialogs.MsgBox(QStringLiteral("저장이 완료되었습니다."));
-    if (!notKept.isEmpty())
-        dialogs.MsgBox(gameNotKept(notKept));
+        saved.notes << namesChanged(text.changedNames);
+    saved.messages = saved.notes;
+    saved.messages << QStringLiteral("저장이 완료되었습니다.");
+    if (!notKept.isEmpty()) {
+        saved.notes << gameNotKept(notKept);
+        saved.messages << saved.notes.last();
+    }
+    return saved;
 }
 
 } // namespace board

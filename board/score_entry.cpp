@@ -48,18 +48,9 @@ void main::Text1_KeyDown(int keyCode, int /*shift*/) {
         skipOnError([&] { g.Team_Name(Edit_Team) = Text1->Text(); });
     } else {
         // Text that is no number, or lies outside 16 bits, adds nothing; the rest of the entry goes on.
-        skipOnError([&] {
-            Add_Score(Edit_Team) =
-                platform::add32(Add_Score(Edit_Team), platform::textToInt16(Text1->Text()));
-        });
-        // A total that overflows counts as 0, which raises nothing on a board with a positive maximum.
-        Int32 total = 0;
-        skipOnError([&] { total = platform::add32(g.Team_Score(Edit_Team), Add_Score(Edit_Team)); });
-        if (total > g.Max_Score) {
-            skipOnError([&] { g.Max_Score = platform::add32(total, 100); });
-            skipOnError([&] { Set_Board(); });
-            skipOnError([&] { Text4->setText(platform::numberText(g.Max_Score)); });
-        }
+        std::optional<Int16> typed;
+        skipOnError([&] { typed = platform::textToInt16(Text1->Text()); });
+        enterPoints(Edit_Team, typed, operations::Hand::Laptop);
     }
     // The focus goes back to the team's button before the box hides: left to the tab order it would
     // pass to the next control, the maximum score's ▲, and a second Enter would raise the maximum.
@@ -67,6 +58,22 @@ void main::Text1_KeyDown(int keyCode, int /*shift*/) {
     skipOnError([&] { Team_CMD(Edit_Team)->setFocus(Qt::OtherFocusReason); });
     skipOnError([&] { Text1->hide(); });
     game::keeper().changed(Add_Score);
+}
+
+bool main::enterPoints(Int16 slot, std::optional<Int16> points, operations::Hand /*hand*/) {
+    game::Module1& g = game::state();
+    bool added = false;
+    if (points)
+        added = skipOnError([&] { Add_Score(slot) = platform::add32(Add_Score(slot), *points); });
+    // A total that overflows counts as 0, which raises nothing on a board with a positive maximum.
+    Int32 total = 0;
+    skipOnError([&] { total = platform::add32(g.Team_Score(slot), Add_Score(slot)); });
+    if (total > g.Max_Score) {
+        skipOnError([&] { g.Max_Score = platform::add32(total, 100); });
+        skipOnError([&] { Set_Board(); });
+        skipOnError([&] { Text4->setText(platform::numberText(g.Max_Score)); });
+    }
+    return added;
 }
 
 // A score bar is a text box only to look like one: it never keeps the focus, so it never shows a caret

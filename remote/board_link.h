@@ -33,8 +33,9 @@ struct Answer {
     QString message;
 };
 
-// What the phone may do to the board. Each action runs the board's own procedure, as the press on the
-// laptop would, or refuses with a clear answer and changes nothing.
+// What the phone may do to the board. Each action runs the board's own operation, as the press on the
+// laptop would, or refuses with a clear answer and changes nothing. The server knows the board only
+// through this (race_board_link.h links the race board; tests link a fake).
 class BoardLink {
 public:
     virtual ~BoardLink() = default;
@@ -43,16 +44,6 @@ public:
     virtual Answer startRace() = 0;
     virtual Answer celebrate() = 0;
     virtual Answer save() = 0;
-};
-
-// The race board of this program.
-class RaceBoardLink final : public BoardLink {
-public:
-    BoardView view() const override;
-    Answer givePoints(int slot, const QString& points) override;
-    Answer startRace() override;
-    Answer celebrate() override;
-    Answer save() override;
 };
 
 } // namespace remote

@@ -54,12 +54,26 @@ QByteArray Request::cookie(const QByteArray& name) const {
 
 Parse parse(const QByteArray& buffer, Request& request) {
     const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
-    if (headEnd < 0)
+    if (headEnd < 0) {
+        // A head ended by bare LFs would only ever run into the time limit: refuse it at once.
+        if (buffer.contains("\n\n") || buffer.contains("\n\r\n"))
+            return Parse::Malformed;
         return buffer.size() > maxHeadBytes ? Parse::TooLarge : Parse::Incomplete;
+    }
     if (headEnd > maxHeadBytes)
         return Parse::TooLarge;
 
-    const QList<QByteArray> lines = buffer.left(headEnd).split('\n');
+    // Lines end in CR LF and nowhere else: a bare LF or CR, which some readers take for a line end and
+    // others not, is refused rather than guessed at.
+    QList<QByteArray> lines = buffer.left(headEnd).split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i + 1 < lines.size() && !lines[i].endsWith('\r'))
+            return Parse::Malformed;
+        if (i + 1 < lines.size())
+            lines[i].chop(1);
+        if (lines[i].contains('\r'))
+            return Parse::Malformed;
+    }
     const QList<QByteArray> start = lines.first().trimmed().split(' ');
     if (start.size() != 3 || !isToken(start[0]) || !start[1].startsWith('/') ||
         !start[2].startsWith("HTTP/1."))

@@ -27,7 +27,8 @@ bool sameSecret(const QString& a, const QString& b) {
 void Pairing::open() {
     secret_ = randomHex(128);
     code_ = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(1000000), 6, 10, QLatin1Char('0'));
-    wrong_ = 0;
+    wrong_.clear();
+    wrongInAll_ = 0;
     open_ = true;
 }
 
@@ -41,23 +42,27 @@ bool Pairing::isSession(const QString& token) const {
     return sameSecret(session_, token);
 }
 
-Pairing::Outcome Pairing::trySecret(const QString& secret) {
-    return attempt(secret_, secret);
+Pairing::Outcome Pairing::trySecret(const QString& secret, const QString& client) {
+    return attempt(secret_, secret, client);
 }
 
-Pairing::Outcome Pairing::tryCode(const QString& code) {
-    return attempt(code_, code);
+Pairing::Outcome Pairing::tryCode(const QString& code, const QString& client) {
+    return attempt(code_, code, client);
 }
 
-Pairing::Outcome Pairing::attempt(const QString& expected, const QString& given) {
+// A client shut out is not heard at all, right code or not: it cannot go on guessing.
+Pairing::Outcome Pairing::attempt(const QString& expected, const QString& given, const QString& client) {
     if (!open_)
         return Outcome::Closed;
+    if (wrongLeft(client) <= 0)
+        return Outcome::ShutOut;
     if (sameSecret(expected, given)) {
         session_ = randomHex(128);
         close();
         return Outcome::Paired;
     }
-    if (++wrong_ >= maxWrong)
+    ++wrong_[client];
+    if (++wrongInAll_ >= maxWrongInAll)
         close();
     return Outcome::Wrong;
 }

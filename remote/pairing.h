@@ -2,6 +2,7 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 namespace remote {
@@ -11,7 +12,12 @@ namespace remote {
 // on carries its own session secret. One phone at a time: pairing again replaces it.
 class Pairing {
 public:
-    enum class Outcome { Paired, Wrong, Closed };
+    enum class Outcome {
+        Paired,
+        Wrong,   // counted against the client (and all together)
+        ShutOut, // this client has had its wrong tries for this pairing: it is no longer heard
+        Closed,  // pairing is not open (never opened, paired, or closed by too many wrong tries)
+    };
 
     // Opens pairing with a fresh secret and code; the phone paired earlier stays until another pairs.
     void open();
@@ -23,26 +29,31 @@ public:
     const QString& code() const { return code_; }
 
     // A right secret or code pairs a new phone (ending the session of the one before) and closes pairing.
-    // A wrong one counts: the fifth wrong one closes pairing, so six digits cannot be guessed in time.
-    Outcome trySecret(const QString& secret);
-    Outcome tryCode(const QString& code);
-    int wrongLeft() const { return maxWrong - wrong_; }
+    // A wrong one counts against the client (its network address) that sent it: after its fifth, that
+    // client is shut out until pairing is opened again, while the operator's phone can still pair. All
+    // wrong tries together close pairing at the twentieth, so six digits cannot be guessed from many
+    // addresses either (20 tries of a million codes).
+    Outcome trySecret(const QString& secret, const QString& client);
+    Outcome tryCode(const QString& code, const QString& client);
+    int wrongLeft(const QString& client) const { return maxWrongPerClient - wrong_.value(client); }
 
     // The paired phone's session secret (empty when none), and whether a request carries it.
     const QString& session() const { return session_; }
     bool isSession(const QString& token) const;
     void endSession() { session_.clear(); }
 
-    static constexpr int maxWrong = 5;
+    static constexpr int maxWrongPerClient = 5;
+    static constexpr int maxWrongInAll = 20;
 
 private:
-    Outcome attempt(const QString& expected, const QString& given);
+    Outcome attempt(const QString& expected, const QString& given, const QString& client);
 
     bool open_ = false;
     QString secret_;
     QString code_;
     QString session_;
-    int wrong_ = 0;
+    QHash<QString, int> wrong_; // wrong tries per client; bounded, as all together close pairing
+    int wrongInAll_ = 0;
 };
 
 // Compares without stopping at the first difference, so the time taken tells nothing about the secret.

@@ -2,35 +2,17 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #include "remote.h"
 
-#include "board/main.h"
+#include "board/extensions.h"
 #include "panel.h"
 #include "platform/dialogs.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QKeySequence>
-#include <QMouseEvent>
 #include <QNetworkInterface>
-#include <QShortcut>
 
 namespace remote {
 
 namespace {
-
-// A right press on the settings strip (or on its labels, which let presses through) opens pairing.
-class RightPressWatcher final : public QObject {
-public:
-    explicit RightPressWatcher(QWidget* watched) : QObject(watched) { watched->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonPress ||
-            static_cast<QMouseEvent*>(event)->button() != Qt::RightButton)
-            return false;
-        Remote::instance().openPairing();
-        return true;
-    }
-};
 
 bool isPrivateNetwork(const QHostAddress& address) {
     for (const char* subnet : {"10.0.0.0/8", "172.16.0.0/12", "192.168.0.0/16"})
@@ -74,23 +56,28 @@ Remote::Remote() : server_(link_) {
     connect(&server_, &Server::pairingClosed, this, &Remote::closePairing);
 }
 
-void Remote::attachTo(board::main& board) {
-    board.screenLoaded = [&board] {
-        auto* toggle = new QShortcut(QKeySequence(Qt::Key_F3), board.window.get());
-        QObject::connect(toggle, &QShortcut::activated, board.window.get(), [] {
-            if (instance().panel())
-                instance().closePairing();
-            else
-                instance().openPairing();
-        });
-        new RightPressWatcher(board.Frame2);
-        board.Frame2->setToolTip(
-            board.Frame2->toolTip() +
-            QStringLiteral("\n오른쪽 단추로 누르거나 F3 키를 누르면 휴대폰 리모컨 연결 창이 "
-                           "열립니다"));
+void Remote::attach() {
+    const auto toggle = [] {
+        if (instance().panel())
+            instance().closePairing();
+        else
+            instance().openPairing();
     };
-    board.screenUnloading = [] { instance().stop(); };
+    board::extensions::attach(
+        QStringLiteral("remote"),
+        {[toggle] {
+             board::extensions::addKey(QKeySequence(Qt::Key_F3), toggle);
+             board::extensions::onSettingsStripRightPress(
+                 [] { instance().openPairing(); },
+                 QStringLiteral("오른쪽 단추로 누르거나 F3 키를 누르면 휴대폰 리모컨 연결 창이 열립니다"));
+         },
+         [] { instance().stop(); }});
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, &instance(), &Remote::stop, Qt::UniqueConnection);
+}
+
+void Remote::detach() {
+    instance().stop();
+    board::extensions::detach(QStringLiteral("remote"));
 }
 
 bool Remote::listen() {
@@ -100,8 +87,8 @@ bool Remote::listen() {
 }
 
 void Remote::openPairing() {
-    board::main& board = board::main::instance();
-    if (!board.isLoaded())
+    QWidget* board = board::extensions::window();
+    if (!board)
         return;
     if (!listen()) {
         platform::Dialogs::current().MsgBox(
@@ -122,8 +109,7 @@ void Remote::openPairing() {
         panel_->close();
     }
     server_.pairing().open();
-    panel_ = new PairingPanel(board.window.get(), address_,
-                              address_ + QStringLiteral("#k=") + server_.pairing().secret(),
+    panel_ = new PairingPanel(board, address_, address_ + QStringLiteral("#k=") + server_.pairing().secret(),
                               server_.pairing().code(), reachable);
     connect(panel_, &PairingPanel::finished, this, [this] {
         panel_ = nullptr;

@@ -2,17 +2,13 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #pragma once
 
-#include "board_link.h"
 #include "panel.h"
+#include "race_board_link.h"
 #include "server.h"
 
 #include <QHostAddress>
 #include <QObject>
 #include <QPointer>
-
-namespace board {
-class main;
-}
 
 namespace remote {
 
@@ -25,8 +21,9 @@ public:
     static Remote& instance();
 
     // Wires the remote to the board: the ways to open pairing while the board is loaded, and the end of
-    // the remote when it unloads or the program ends.
-    static void attachTo(board::main& board);
+    // the remote when it unloads or the program ends. Detaching (tests) stops it and takes them away.
+    static void attach();
+    static void detach();
 
     // Starts listening if needed, opens pairing with a fresh secret and code, and shows the panel.
     void openPairing();

@@ -27,6 +27,18 @@ QByteArray forbidden() {
                                        "다시 연결하세요."));
 }
 
+// The client's last wrong try, or a try after it: say what it got wrong, and what to do now.
+QByteArray shutOut(bool bySecret) {
+    if (bySecret)
+        return message(403, QStringLiteral("QR 코드의 연결 정보가 %1번 맞지 않아서 이 기기로는 더 연결할 수 "
+                                           "없습니다. 노트북에서 휴대폰 연결 창을 다시 열고 QR 코드를 다시 "
+                                           "찍으세요.")
+                                .arg(Pairing::maxWrongPerClient));
+    return message(403, QStringLiteral("번호가 %1번 틀려서 이 기기로는 더 연결할 수 없습니다. 노트북에서 "
+                                       "휴대폰 연결 창을 다시 열고 새 번호를 넣으세요.")
+                            .arg(Pairing::maxWrongPerClient));
+}
+
 QByteArray notFound() {
     return message(404, QStringLiteral("그런 주소는 없습니다."));
 }
@@ -40,6 +52,16 @@ QByteArray pageFile(const QString& name, const QByteArray& type) {
 
 bool isWebSocketUpgrade(const http::Request& request) {
     return request.header("upgrade").toLower() == "websocket";
+}
+
+// application/json itself, with parameters ("; charset=utf-8") or without: not every type whose name
+// begins so (application/jsonp, application/json-seq).
+bool isJson(const QByteArray& contentType) {
+    return contentType.split(';').first().trimmed().toLower() == "application/json";
+}
+
+QString clientOf(const QTcpSocket* socket) {
+    return socket->peerAddress().toString();
 }
 
 } // namespace
@@ -61,8 +83,9 @@ Server::~Server() {
 bool Server::start(const QHostAddress& address, quint16 port) {
     if (tcp_.isListening())
         return true;
-    rateWindow_.start();
-    requestsInWindow_ = 0;
+    clock_.start();
+    phoneBudget_.clear();
+    strangerBudgets_.clear();
     return tcp_.listen(address, port);
 }
 
@@ -82,31 +105,74 @@ void Server::stop() {
         socket->abort();
         socket->deleteLater();
     }
+    connections_.clear();
 }
 
-bool Server::withinRate() {
-    if (rateWindow_.elapsed() >= 1000) {
-        rateWindow_.restart();
-        requestsInWindow_ = 0;
+bool Server::hasSession(const http::Request& request) const {
+    return pairing_.isSession(QString::fromLatin1(request.cookie("session")));
+}
+
+// The paired phone spends its own budget, whoever else floods; a stranger spends its address's.
+bool Server::withinBudget(const http::Request& request, const QString& client) {
+    if (hasSession(request))
+        return phoneBudget_.take(QStringLiteral("session"), clock_.elapsed());
+    return strangerBudgets_.take(client, clock_.elapsed());
+}
+
+bool Server::makeRoomFor(const QString& address) {
+    connections_.removeIf([](const QPointer<QTcpSocket>& socket) {
+        return !socket || socket->state() == QAbstractSocket::UnconnectedState ||
+               socket->property("webSocket").toBool();
+    });
+    const auto drop = [this](qsizetype i) {
+        QTcpSocket* socket = connections_.takeAt(i);
+        socket->abort();
+        socket->deleteLater();
+    };
+    QList<Connection> open;
+    QList<Connection> ofAddress;
+    QList<qsizetype> ofAddressAt;
+    for (qsizetype i = 0; i < connections_.size(); ++i) {
+        const Connection c{clientOf(connections_[i]), !connections_[i]->property("answered").toBool()};
+        open << c;
+        if (c.address == address) {
+            ofAddress << c;
+            ofAddressAt << i;
+        }
     }
-    return ++requestsInWindow_ <= maxRequestsPerSecond;
+    if (ofAddress.size() >= maxConnectionsPerAddress) {
+        const qsizetype i = connectionToDrop(ofAddress);
+        if (i < 0)
+            return false;
+        drop(ofAddressAt[i]);
+        open.removeAt(ofAddressAt[i]);
+    }
+    if (open.size() >= maxConnections) {
+        const qsizetype i = connectionToDrop(open);
+        if (i < 0)
+            return false;
+        drop(i);
+    }
+    return true;
 }
 
 void Server::acceptConnections() {
     while (QTcpSocket* socket = tcp_.nextPendingConnection()) {
-        if (findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly).size() >= maxConnections) {
+        if (!makeRoomFor(clientOf(socket))) {
             socket->abort();
             socket->deleteLater();
             continue;
         }
         socket->setParent(this);
+        connections_ << socket;
         // Qt stops reading from the network once this much waits unread: a request can never be larger.
         socket->setReadBufferSize(http::maxHeadBytes + http::maxBodyBytes + 4);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequest(socket); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        // A request that does not arrive whole in time is dropped, so slow senders cannot hold connections.
+        // A request that does not arrive whole in time is dropped, and so is an answer its client does not
+        // take, so slow senders and readers cannot hold connections.
         QTimer::singleShot(requestTimeoutMs, socket, [socket] {
-            if (socket->parent() && socket->state() == QAbstractSocket::ConnectedState &&
+            if (socket->parent() && socket->state() != QAbstractSocket::UnconnectedState &&
                 !socket->property("webSocket").toBool())
                 socket->abort();
         });
@@ -135,7 +201,7 @@ void Server::readRequest(QTcpSocket* socket) {
         reply = message(400, QStringLiteral("요청을 읽을 수 없습니다. 아무것도 바꾸지 않았습니다."));
         break;
     case http::Parse::Complete:
-        if (!withinRate()) {
+        if (!withinBudget(request, clientOf(socket))) {
             reply = message(429, QStringLiteral("요청이 너무 많습니다. 잠시 뒤에 다시 하세요."));
             break;
         }
@@ -150,8 +216,7 @@ void Server::readRequest(QTcpSocket* socket) {
 
 void Server::answer(QTcpSocket* socket, const http::Request& request) {
     if (request.method == "GET" && request.path == "/api/events" && isWebSocketUpgrade(request) &&
-        hostIsOurs(request) && originIsOurs(request) &&
-        pairing_.isSession(QString::fromLatin1(request.cookie("session")))) {
+        hostIsOurs(request) && originIsOurs(request) && hasSession(request)) {
         // From here the WebSocket server reads the handshake and owns the connection.
         socket->setProperty("webSocket", true);
         socket->setReadBufferSize(0);
@@ -162,11 +227,11 @@ void Server::answer(QTcpSocket* socket, const http::Request& request) {
     }
     socket->setProperty("answered", true);
     socket->readAll();
-    socket->write(route(request));
+    socket->write(route(request, clientOf(socket)));
     socket->disconnectFromHost();
 }
 
-QByteArray Server::route(const http::Request& request) {
+QByteArray Server::route(const http::Request& request, const QString& client) {
     // Only the address the phone was given: a name that merely points here is refused.
     if (!hostIsOurs(request))
         return message(403, QStringLiteral("주소가 맞지 않습니다. 노트북 화면에 나온 주소로 여세요."));
@@ -177,8 +242,10 @@ QByteArray Server::route(const http::Request& request) {
             return pageFile(QStringLiteral("app.js"), "text/javascript; charset=utf-8");
         if (request.path == "/app.css")
             return pageFile(QStringLiteral("app.css"), "text/css; charset=utf-8");
+        if (request.path == "/icon.png")
+            return pageFile(QStringLiteral("icon.png"), "image/png");
         if (request.path == "/api/state") {
-            if (!pairing_.isSession(QString::fromLatin1(request.cookie("session"))))
+            if (!hasSession(request))
                 return forbidden();
             return http::response(200, json, toJson(board_.view()));
         }
@@ -189,22 +256,24 @@ QByteArray Server::route(const http::Request& request) {
     if (request.method != "POST" || !request.path.startsWith("/api/"))
         return notFound();
     // Another site's page in the phone's browser cannot send this: it may not set this type without
-    // asking first, and the page never answers such a question.
-    if (!originIsOurs(request) || !request.header("content-type").startsWith("application/json"))
+    // asking first, and the page never answers such a question. A change must name the page's origin,
+    // as every browser does: a request without one did not come from the page.
+    if (!originIsOurs(request) || !isJson(request.header("content-type")))
         return message(403,
                        QStringLiteral("이 페이지에서 보낸 요청이 아닙니다. 아무것도 바꾸지 않았습니다."));
     if (request.path == "/api/pair")
-        return pair(request);
+        return pair(request, client);
     return act(request);
 }
 
-QByteArray Server::pair(const http::Request& request) {
+QByteArray Server::pair(const http::Request& request, const QString& client) {
     const QJsonObject body = QJsonDocument::fromJson(request.body).object();
     Pairing::Outcome outcome = Pairing::Outcome::Wrong;
-    if (body.value(QStringLiteral("secret")).isString())
-        outcome = pairing_.trySecret(body.value(QStringLiteral("secret")).toString());
+    const bool bySecret = body.value(QStringLiteral("secret")).isString();
+    if (bySecret)
+        outcome = pairing_.trySecret(body.value(QStringLiteral("secret")).toString(), client);
     else if (body.value(QStringLiteral("code")).isString())
-        outcome = pairing_.tryCode(body.value(QStringLiteral("code")).toString().trimmed());
+        outcome = pairing_.tryCode(body.value(QStringLiteral("code")).toString().trimmed(), client);
     else if (pairing_.isOpen())
         return message(400, QStringLiteral("연결 번호를 넣으세요."));
     else
@@ -223,12 +292,22 @@ QByteArray Server::pair(const http::Request& request) {
     case Pairing::Outcome::Wrong:
         if (!pairing_.isOpen()) {
             emit pairingClosed();
-            return message(403, QStringLiteral("번호가 %1번 틀려서 연결 창을 닫았습니다. 노트북에서 휴대폰 "
-                                               "연결 창을 다시 여세요.")
-                                    .arg(Pairing::maxWrong));
+            return message(403, QStringLiteral("틀린 연결 시도가 모두 %1번이어서 연결 창을 닫았습니다. "
+                                               "노트북에서 휴대폰 연결 창을 다시 여세요.")
+                                    .arg(Pairing::maxWrongInAll));
         }
-        return message(403, QStringLiteral("번호가 맞지 않습니다. %1번 더 틀리면 연결 창이 닫힙니다.")
-                                .arg(pairing_.wrongLeft()));
+        if (pairing_.wrongLeft(client) <= 0)
+            return shutOut(bySecret);
+        if (bySecret)
+            return message(403,
+                           QStringLiteral("QR 코드의 연결 정보가 맞지 않습니다. 노트북 화면의 QR 코드를 "
+                                          "다시 찍으세요. %1번 더 틀리면 이 기기로는 연결할 수 없습니다.")
+                               .arg(pairing_.wrongLeft(client)));
+        return message(403, QStringLiteral("번호가 맞지 않습니다. %1번 더 틀리면 이 기기로는 연결할 수 "
+                                           "없습니다.")
+                                .arg(pairing_.wrongLeft(client)));
+    case Pairing::Outcome::ShutOut:
+        return shutOut(bySecret);
     case Pairing::Outcome::Closed:
         break;
     }
@@ -240,7 +319,7 @@ QByteArray Server::act(const http::Request& request) {
     static const QList<QByteArray> actions = {"/api/points", "/api/start", "/api/winner", "/api/save"};
     if (!actions.contains(request.path))
         return notFound();
-    if (!pairing_.isSession(QString::fromLatin1(request.cookie("session"))))
+    if (!hasSession(request))
         return forbidden();
     Answer answer;
     if (request.path == "/api/points") {
@@ -279,11 +358,11 @@ bool Server::hostIsOurs(const http::Request& request) const {
     return parsed.setAddress(QString::fromLatin1(address));
 }
 
-// Browsers name the page's origin on requests that change things; when they do it must be this one.
+// Browsers name the page's origin on every request that changes something and on every WebSocket
+// handshake: it must be there, and it must be this one.
 bool Server::originIsOurs(const http::Request& request) const {
-    if (!request.headers.contains("origin"))
-        return true;
-    return request.header("origin") == "http://" + request.header("host");
+    return request.headers.contains("origin") &&
+           request.header("origin") == "http://" + request.header("host");
 }
 
 void Server::acceptPhone() {

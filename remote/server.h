@@ -2,6 +2,7 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #pragma once
 
+#include "admission.h"
 #include "board_link.h"
 #include "http.h"
 #include "pairing.h"
@@ -44,9 +45,15 @@ public:
     // Sends the board to the phone if it changed since the last push.
     void pushIfChanged();
 
-    // A flood is cut off here: requests beyond this many in one second are refused.
+    // A flood is cut off here: requests beyond this many in one second are refused, counted for the
+    // paired phone's session on its own and for every other client by its address.
     static constexpr int maxRequestsPerSecond = 20;
+    // Connections open at once, and of one address; past either, an idle connection gives way (the
+    // flooding address's first), and only when none is idle is the new one refused.
     static constexpr int maxConnections = 16;
+    static constexpr int maxConnectionsPerAddress = 8;
+    // Addresses counted at once for the budgets of clients without the session.
+    static constexpr int maxCountedClients = 256;
     // The board is looked at for changes to push whenever the program has handled its events and is
     // about to wait, so a change on the laptop leaves at once; and at this interval as well, for changes
     // made while the program never waits (a busy event loop).
@@ -61,12 +68,15 @@ private:
     void acceptConnections();
     void readRequest(QTcpSocket* socket);
     void answer(QTcpSocket* socket, const http::Request& request);
-    QByteArray route(const http::Request& request);
-    QByteArray pair(const http::Request& request);
+    QByteArray route(const http::Request& request, const QString& client);
+    QByteArray pair(const http::Request& request, const QString& client);
     QByteArray act(const http::Request& request);
     bool hostIsOurs(const http::Request& request) const;
     bool originIsOurs(const http::Request& request) const;
-    bool withinRate();
+    bool hasSession(const http::Request& request) const;
+    bool withinBudget(const http::Request& request, const QString& client);
+    // Makes room for a connection from this address, if a cap is reached; whether there is room.
+    bool makeRoomFor(const QString& address);
     void acceptPhone();
 
     BoardLink& board_;
@@ -76,8 +86,10 @@ private:
     QPointer<QWebSocket> phone_;
     QTimer pushTimer_;
     QByteArray lastPushed_;
-    QElapsedTimer rateWindow_;
-    int requestsInWindow_ = 0;
+    QElapsedTimer clock_;
+    RequestBudgets phoneBudget_{maxRequestsPerSecond, 1};
+    RequestBudgets strangerBudgets_{maxRequestsPerSecond, maxCountedClients};
+    QList<QPointer<QTcpSocket>> connections_; // in the order they arrived
 };
 
 } // namespace remote

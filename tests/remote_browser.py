@@ -23,6 +23,9 @@ for flag in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "-
              "--disable-background-networking", "--disable-component-update", "--disable-sync",
              "--window-size=390,844", f"--user-data-dir={profile}"):
     options.add_argument(flag)
+# Every message of the page's console, so that an error or a refusal by the page's own security policy
+# fails the run.
+options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
 driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 driver.set_page_load_timeout(20)
 wait = WebDriverWait(driver, 20, poll_frequency=0.05)
@@ -34,6 +37,18 @@ def step(text):
 
 def text_of(element_id):
     return driver.find_element(By.ID, element_id).text
+
+
+def console_clean(when):
+    """Fails on any error the page's console logged since the last look: a script error, a resource
+    refused by the content security policy, a failed request of the page's own."""
+    problems = [entry for entry in driver.get_log("browser")
+                if entry["level"] in ("SEVERE", "WARNING") or "Content Security Policy" in entry["message"]]
+    # A refused request is the page's answer when the program says no (a wrong code, bad points): the
+    # console notes the status of such a fetch, which is not a fault of the page.
+    problems = [p for p in problems if not (p["source"] == "network" and
+                                            any(f" {status} " in p["message"] for status in ("400", "403")))]
+    assert not problems, f"{when}: the console says {problems}"
 
 
 def shot(name):
@@ -49,12 +64,14 @@ try:
         wait.until(lambda d: [e.text for e in d.find_elements(By.CSS_SELECTOR, "#teams li .score")] ==
                    ["0", "510", "112"])
         assert "#" not in driver.current_url, driver.current_url
+        console_clean("after pairing by the QR code")
         step("done")
         sys.exit(0)
 
     step("open the page")
     driver.get(address)
     wait.until(lambda d: d.find_element(By.ID, "pairing").is_displayed())
+    console_clean("after loading the page")
     shot("phone-pairing")
 
     step("a wrong code is refused in Korean")
@@ -100,6 +117,7 @@ try:
     driver.find_element(By.ID, "save").click()
     wait.until(lambda d: "저장했습니다" in text_of("message"))
     shot("phone-saved")
+    console_clean("at the end")
     step("done")
 finally:
     driver.quit()

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpSocket>
@@ -27,8 +28,11 @@ struct Reply {
 };
 
 // Sends the bytes as they are and reads the answer until the server closes the connection (3 s at most).
-inline Reply sendRaw(quint16 port, const QByteArray& bytes) {
+// `from` is the loopback address the request comes from (127.0.0.2, ...: another client on the network).
+inline Reply sendRaw(quint16 port, const QByteArray& bytes, const QString& from = {}) {
     QTcpSocket socket;
+    if (!from.isEmpty() && !socket.bind(QHostAddress(from)))
+        return {};
     socket.connectToHost(QStringLiteral("127.0.0.1"), port);
     Reply reply;
     if (!socket.waitForConnected(3000))
@@ -55,26 +59,29 @@ inline Reply sendRaw(quint16 port, const QByteArray& bytes) {
     return reply;
 }
 
+// A request as the page sends it: a POST names the page's origin and the JSON type, as browsers do.
 inline QByteArray httpRequest(quint16 port, const QByteArray& method, const QByteArray& path,
                               const QByteArray& body = {}, const QByteArray& cookie = {},
                               const QByteArray& extraHeaders = {}) {
-    QByteArray out =
-        method + ' ' + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) + "\r\n";
+    const QByteArray host = "127.0.0.1:" + QByteArray::number(port);
+    QByteArray out = method + ' ' + path + " HTTP/1.1\r\nHost: " + host + "\r\n";
     if (!cookie.isEmpty())
         out += "Cookie: " + cookie + "\r\n";
     if (method == "POST")
-        out +=
-            "Content-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n";
+        out += "Origin: http://" + host +
+               "\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size()) +
+               "\r\n";
     return out + extraHeaders + "\r\n" + body;
 }
 
-inline Reply get(quint16 port, const QByteArray& path, const QByteArray& cookie = {}) {
-    return sendRaw(port, httpRequest(port, "GET", path, {}, cookie));
+inline Reply get(quint16 port, const QByteArray& path, const QByteArray& cookie = {},
+                 const QString& from = {}) {
+    return sendRaw(port, httpRequest(port, "GET", path, {}, cookie), from);
 }
 
-inline Reply post(quint16 port, const QByteArray& path, const QByteArray& body,
-                  const QByteArray& cookie = {}) {
-    return sendRaw(port, httpRequest(port, "POST", path, body, cookie));
+inline Reply post(quint16 port, const QByteArray& path, const QByteArray& body, const QByteArray& cookie = {},
+                  const QString& from = {}) {
+    return sendRaw(port, httpRequest(port, "POST", path, body, cookie), from);
 }
 
 } // namespace testing

@@ -90,14 +90,24 @@ private:
 
 // The base of every test that drives a screen: init() gives each test function a fresh Environment,
 // cleanup() unloads both screens and takes it down again. A test class derives from it and reads env.
+// A test class that sets up more for each test (a screen wired, a server listening) does it in setUp()
+// and takes it down in tearDown(), within the Environment's life.
 class GuiTest : public QObject {
     Q_OBJECT
 protected:
     std::unique_ptr<Environment> env;
+    virtual void setUp() {}
+    virtual void tearDown() {}
 
 private slots:
-    void init() { env = std::make_unique<Environment>(); }
-    void cleanup() { env.reset(); }
+    void init() {
+        env = std::make_unique<Environment>();
+        setUp();
+    }
+    void cleanup() {
+        tearDown();
+        env.reset();
+    }
 };
 
 // Lets the deletions a screen deferred (its window, closed from inside its own event) run now.

@@ -3,10 +3,8 @@
 // The remote in a real browser: headless Chromium, driven by Selenium, opens the page of the board
 // running here on the offscreen platform, pairs with the code, gives points, starts a race, sees the
 // scores and saves; the board and its saved file must hold the page's points.
-#include "board/main.h"
-#include "game/module1.h"
+#include "board_builders.h"
 #include "remote/remote.h"
-#include "support.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -50,23 +48,15 @@ private slots:
             if (!QFile::exists(QString::fromLatin1(program)))
                 QSKIP("chromium, chromium-driver and python3-selenium are needed (tools/setup-machine.sh)");
         testing::Environment env;
+        testing::board_play::startTeams({0, 480, 100}, 500, 5);
         game::Module1& g = game::state();
-        g.Team_Count = 3;
-        const char* names[] = {"믿음", "소망", "사랑"};
-        const int scores[] = {0, 480, 100};
-        for (int i = 0; i < 3; ++i) {
-            g.Team_Name(i) = QString::fromUtf8(names[i]);
-            g.Team_Score(i) = scores[i];
-        }
-        g.Max_Score = 500;
-        g.Run_Speed = 5;
         g.Save_Name = QStringLiteral("퀴즈밤"); // saved once on the laptop
 
         board::main& b = board::main::instance();
         remote::Remote& r = remote::Remote::instance();
-        remote::Remote::attachTo(b);
+        remote::Remote::attach();
         r.setListenAddress(QHostAddress::LocalHost);
-        QVERIFY(testing::showBoardSized(1032, 700));
+        testing::board_play::showBoard();
         QTest::keyClick(b.window.get(), Qt::Key_F3);
         QVERIFY(r.panel());
 
@@ -95,8 +85,7 @@ private slots:
 
         b.Command1_Click(board::CommandBar::Back);
         QVERIFY(!r.server().isListening());
-        b.screenLoaded = nullptr;
-        b.screenUnloading = nullptr;
+        remote::Remote::detach();
         testing::unloadScreens();
     }
 };

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
+#include "extensions.h"
+
+#include "main.h"
+
+#include <QEvent>
+#include <QKeySequence>
+#include <QMouseEvent>
+#include <QShortcut>
+#include <utility>
+#include <vector>
+
+namespace board::extensions {
+
+namespace {
+
+std::vector<std::pair<QString, Extension>>& attached() {
+    static std::vector<std::pair<QString, Extension>> list;
+    return list;
+}
+
+// A right press on the watched widget (the settings strip, or its labels, which let presses through).
+class RightPressWatcher final : public QObject {
+public:
+    RightPressWatcher(QWidget* watched, std::function<void()> pressed)
+        : QObject(watched), pressed_(std::move(pressed)) {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonPress ||
+            static_cast<QMouseEvent*>(event)->button() != Qt::RightButton)
+            return false;
+        pressed_();
+        return true;
+    }
+
+private:
+    std::function<void()> pressed_;
+};
+
+} // namespace
+
+void attach(const QString& name, Extension extension) {
+    for (auto& [attachedName, existing] : attached())
+        if (attachedName == name) {
+            existing = std::move(extension);
+            return;
+        }
+    attached().emplace_back(name, std::move(extension));
+}
+
+void detach(const QString& name) {
+    std::erase_if(attached(), [&](const auto& entry) { return entry.first == name; });
+}
+
+QWidget* window() {
+    return main::instance().window.get();
+}
+
+void addKey(const QKeySequence& key, std::function<void()> pressed) {
+    QWidget* w = window();
+    if (!w)
+        return;
+    auto* shortcut = new QShortcut(key, w);
+    QObject::connect(shortcut, &QShortcut::activated, w, std::move(pressed));
+}
+
+void onSettingsStripRightPress(std::function<void()> pressed, const QString& tooltipLine) {
+    main& b = main::instance();
+    if (!b.isLoaded())
+        return;
+    new RightPressWatcher(b.Frame2, std::move(pressed));
+    b.Frame2->setToolTip(b.Frame2->toolTip() + u'\n' + tooltipLine);
+}
+
+void boardLoaded() {
+    // A copy: an extension may attach or detach others while it is told.
+    const auto list = attached();
+    for (const auto& [name, extension] : list)
+        if (extension.loaded)
+            extension.loaded();
+}
+
+void boardUnloading() {
+    const auto list = attached();
+    for (const auto& [name, extension] : list)
+        if (extension.unloading)
+            extension.unloading();
+}
+
+} // namespace board::extensions

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
+#pragma once
+
+#include "platform/arith.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The board's operations: what the board can do for a hand that is not the mouse on the board itself
+// (the phone, the operator's window, the keyboard). Each runs the board's own procedures exactly as the
+// press on the board would, and answers what happened, so no hand needs to know a control of the board,
+// its timers or the texts of its messages. Every operation may be called at any time: the board need not
+// be loaded, and what the board cannot do now is refused with the reason and changes nothing.
+namespace board::operations {
+
+using platform::Int16;
+using platform::Int32;
+
+// Who gave an award: the entry box on the board, the phone, the operator's window.
+enum class Hand { Laptop, Phone, Desk };
+
+// Why the board cannot take a hand's operation now.
+enum class Busy {
+    No,
+    NotLoaded,   // the setup screen is showing
+    Racing,      // the race timer runs
+    Celebrating, // the celebration timer runs
+    DialogOpen,  // a modal box of the program waits for an answer on the laptop
+};
+Busy busy();
+
+struct Team {
+    Int16 slot = 0;
+    QString name;
+    Int32 score = 0;   // as raced
+    Int32 pending = 0; // given, not yet raced
+};
+
+// The board as a hand may show it.
+struct View {
+    bool loaded = false;
+    QList<Team> teams; // the teams in play, in slot order
+    Int32 maxScore = 0;
+    Int16 runSpeed = 0;
+    bool racing = false;
+    bool celebrating = false;
+    QString boardName; // "" while the board has no name (a save would ask for one)
+};
+View view();
+
+// Points typed by an operator, under the entry box's rules: pending until the next race, a negative
+// number takes away, 12.5 adds 12 and 13.5 adds 14, and a total that passes the maximum score raises it
+// to that total + 100. Text the entry box would ignore silently is refused here with its reason.
+struct Points {
+    enum class Outcome { Added, NotANumber, OutOfRange, NoSuchTeam, TooMany, Busy };
+    Outcome outcome = Outcome::Busy;
+    Busy busy = Busy::No; // why, when Busy
+    Int16 points = 0;     // what was added, when Added
+    QString team;         // the team's name, when there is such a team
+    bool maxRaised = false;
+    Int32 maxScore = 0; // the maximum score after the entry
+};
+Points givePoints(int slot, const QString& typed, Hand hand);
+
+// Opens the entry box of a team for points, as a left press on its name button does; false when the team
+// is not in play or the board is not loaded.
+bool openPointsEntry(int slot);
+
+// The start button: a race starts when some team has pending points.
+enum class Race { Started, NothingPending, Busy };
+Race startRace();
+
+// The winner button: the leaders are celebrated.
+enum class Celebration { Started, Busy };
+Celebration celebrate();
+
+// Saving to the board's file without asking anything: a board with no name yet needs the save button on
+// the board once, which asks for one. The messages are what the board would have shown, in order.
+struct Saved {
+    enum class Outcome { Saved, NeedsName, Failed, Busy };
+    Outcome outcome = Outcome::Busy;
+    Busy busy = Busy::No;
+    QString boardName;
+    QStringList messages; // what the board shows, in order
+    QStringList notes;    // of those, what a save that worked had to say besides that it worked
+};
+Saved save();
+
+} // namespace board::operations

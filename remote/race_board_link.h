@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
+#pragma once
+
+#include "board_link.h"
+
+namespace remote {
+
+// The race board of this program, through its operations: each answer says in Korean what the board did
+// or why it did nothing.
+class RaceBoardLink final : public BoardLink {
+public:
+    BoardView view() const override;
+    Answer givePoints(int slot, const QString& points) override;
+    Answer startRace() override;
+    Answer celebrate() override;
+    Answer save() override;
+};
+
+} // namespace remote

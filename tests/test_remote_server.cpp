@@ -1,0 +1,578 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
+// The phone remote's server without a board and without a screen: a fake board link records which
+// operation a request reached. Pairing and sessions, every kind of refusal, the request reader's edges,
+// the cookie, the budgets of requests and connections, and the push to the phone.
+#include "remote/admission.h"
+#include "remote/http.h"
+#include "remote/pairing.h"
+#include "remote/server.h"
+#include "remote_client.h"
+
+#include <QJsonArray>
+#include <QNetworkRequest>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebSocket>
+
+using testing::get;
+using testing::post;
+using testing::Reply;
+
+namespace {
+
+// What the server sees of a board: three teams, and a record of the operations that ran.
+class FakeBoard final : public remote::BoardLink {
+public:
+    remote::BoardView board{true,
+                            {{0, QStringLiteral("믿음"), 0, 0},
+                             {1, QStringLiteral("소망"), 480, 0},
+                             {2, QStringLiteral("사랑"), 100, 0}},
+                            500,
+                            false,
+                            false,
+                            true};
+    QStringList ran;
+    remote::BoardView view() const override { return board; }
+    remote::Answer givePoints(int slot, const QString& points) override {
+        ran << QStringLiteral("points %1 %2").arg(slot).arg(points);
+        return {200, QStringLiteral("더했습니다.")};
+    }
+    remote::Answer startRace() override { return did(QStringLiteral("start")); }
+    remote::Answer celebrate() override { return did(QStringLiteral("winner")); }
+    remote::Answer save() override { return did(QStringLiteral("save")); }
+
+private:
+    remote::Answer did(const QString& what) {
+        ran << what;
+        return {200, QStringLiteral("했습니다.")};
+    }
+};
+
+// Other clients on the network, as the loopback gives them: each its own address.
+const QString stranger = QStringLiteral("127.0.0.2");
+const QString otherStranger = QStringLiteral("127.0.0.3");
+
+QByteArray wrongCode(const remote::Pairing& pairing) {
+    return pairing.code() == QStringLiteral("000000") ? "111111" : "000000";
+}
+
+QByteArray codeBody(const QByteArray& code) {
+    return R"({"code":")" + code + R"("})";
+}
+
+} // namespace
+
+class RemoteServerTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FakeBoard> board;
+    std::unique_ptr<remote::Server> server;
+    quint16 port = 0;
+
+    QByteArray pairPhone() {
+        server->pairing().open();
+        return post(port, "/api/pair", R"({"secret":")" + server->pairing().secret().toLatin1() + R"("})")
+            .session();
+    }
+
+private slots:
+    void init() {
+        board = std::make_unique<FakeBoard>();
+        server = std::make_unique<remote::Server>(*board);
+        QVERIFY(server->start(QHostAddress::LocalHost, 0));
+        port = server->port();
+    }
+    void cleanup() {
+        server.reset();
+        board.reset();
+    }
+
+    void pairingSecretIs128RandomBitsAndCodeSixDigits() {
+        remote::Pairing a, b;
+        a.open();
+        b.open();
+        QCOMPARE(a.secret().size(), 32);
+        QVERIFY(a.secret() != b.secret());
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9]{6}$")).match(a.code()).hasMatch());
+    }
+
+    void pairingWithTheSecretGivesAStrictHttpOnlySessionOnce() {
+        // Closed until the operator opens it: even a well-formed secret gets nowhere.
+        QCOMPARE(post(port, "/api/pair", R"({"secret":"00"})").status, 403);
+        server->pairing().open();
+        const QByteArray secret = server->pairing().secret().toLatin1();
+        QCOMPARE(post(port, "/api/pair", R"({"secret":"0123"})").status, 403);
+        QSignalSpy paired(server.get(), &remote::Server::paired);
+        const Reply reply = post(port, "/api/pair", R"({"secret":")" + secret + R"("})");
+        QCOMPARE(reply.status, 200);
+        QCOMPARE(paired.size(), 1);
+        const QByteArray cookie = reply.headers.value("set-cookie");
+        QVERIFY(cookie.contains("HttpOnly"));
+        QVERIFY(cookie.contains("SameSite=Strict"));
+        QVERIFY(!server->pairing().isOpen());
+        // Replayed: pairing closed with the first use.
+        const Reply replayed = post(port, "/api/pair", R"({"secret":")" + secret + R"("})");
+        QCOMPARE(replayed.status, 403);
+        QVERIFY(replayed.text().contains(QStringLiteral("연결할 수 없습니다")));
+
+        const Reply state = get(port, "/api/state", reply.session());
+        QCOMPARE(state.status, 200);
+        const QJsonObject shown = QJsonDocument::fromJson(state.body).object();
+        QCOMPARE(shown[QStringLiteral("teams")].toArray().size(), 3);
+        QCOMPARE(shown[QStringLiteral("teams")][1][QStringLiteral("name")].toString(),
+                 QStringLiteral("소망"));
+        QCOMPARE(get(port, "/api/state").status, 403);
+        QCOMPARE(get(port, "/api/state", "session=" + QByteArray(32, 'a')).status, 403);
+    }
+
+    void theCodePairsAndASecondPhoneReplacesTheFirst() {
+        const QByteArray first = pairPhone();
+        QCOMPARE(get(port, "/api/state", first).status, 200);
+        server->pairing().open();
+        const Reply second =
+            post(port, "/api/pair", R"({"code":" )" + server->pairing().code().toLatin1() + R"( "})");
+        QCOMPARE(second.status, 200);
+        QCOMPARE(get(port, "/api/state", second.session()).status, 200);
+        QCOMPARE(get(port, "/api/state", first).status, 403);
+        QCOMPARE(post(port, "/api/points", R"({"team":0,"points":"5"})", first).status, 403);
+        QVERIFY(board->ran.isEmpty());
+    }
+
+    // Wrong tries count against the client that sends them: five shut that client out, while the
+    // operator's phone still pairs; twenty from anywhere close pairing.
+    void wrongCodesCountPerClient_data() {
+        QTest::addColumn<QString>("kind"); // "code" or "secret"
+        QTest::addColumn<QString>("said");
+        QTest::newRow("codes") << "code" << QStringLiteral("번호가 5번 틀려서");
+        QTest::newRow("QR secrets") << "secret" << QStringLiteral("QR 코드의 연결 정보가 5번 맞지 않아서");
+    }
+    void wrongCodesCountPerClient() {
+        QFETCH(QString, kind);
+        QFETCH(QString, said);
+        server->pairing().open();
+        const QByteArray wrong =
+            kind.toLatin1() == "code" ? wrongCode(server->pairing()) : QByteArray(32, 'f');
+        const QByteArray body = '{' + ('"' + kind.toLatin1() + "\":\"" + wrong + "\"") + '}';
+        QSignalSpy closed(server.get(), &remote::Server::pairingClosed);
+        for (int i = 1; i <= 4; ++i) {
+            const Reply reply = post(port, "/api/pair", body, {}, stranger);
+            QCOMPARE(reply.status, 403);
+            QVERIFY2(reply.text().contains(QStringLiteral("%1번 더 틀리면").arg(5 - i)),
+                     qPrintable(reply.text()));
+        }
+        const Reply fifth = post(port, "/api/pair", body, {}, stranger);
+        QVERIFY2(fifth.text().contains(said), qPrintable(fifth.text()));
+        // Shut out: not even the right code is heard from there.
+        QCOMPARE(post(port, "/api/pair", codeBody(server->pairing().code().toLatin1()), {}, stranger).status,
+                 403);
+        QVERIFY(server->pairing().isOpen());
+        QCOMPARE(closed.size(), 0);
+        // The operator's phone, elsewhere on the network, pairs.
+        QCOMPARE(post(port, "/api/pair", codeBody(server->pairing().code().toLatin1())).status, 200);
+    }
+
+    void twentyWrongCodesFromAnywhereClosePairing() {
+        server->pairing().open();
+        const QByteArray wrong = codeBody(wrongCode(server->pairing()));
+        QSignalSpy closed(server.get(), &remote::Server::pairingClosed);
+        const QStringList clients = {QStringLiteral("127.0.0.4"), QStringLiteral("127.0.0.5"),
+                                     QStringLiteral("127.0.0.6"), QStringLiteral("127.0.0.7")};
+        Reply last;
+        for (const QString& client : clients)
+            for (int i = 0; i < remote::Pairing::maxWrongPerClient; ++i)
+                last = post(port, "/api/pair", wrong, {}, client);
+        QCOMPARE(remote::Pairing::maxWrongPerClient * clients.size(), remote::Pairing::maxWrongInAll);
+        QVERIFY2(last.text().contains(QStringLiteral("모두 20번")), qPrintable(last.text()));
+        QCOMPARE(closed.size(), 1);
+        QVERIFY(!server->pairing().isOpen());
+        QCOMPARE(post(port, "/api/pair", codeBody(server->pairing().code().toLatin1())).status, 403);
+    }
+
+    void pairingPerClient_data() {
+        QTest::addColumn<QStringList>("tries"); // "client:code" with code "right" or "wrong"
+        QTest::addColumn<QString>("outcomes");  // one letter a try: P paired, W wrong, S shut out, C closed
+        QTest::newRow("right at once") << QStringList{"a:right"} << "P";
+        QTest::newRow("four wrong, then right")
+            << QStringList{"a:wrong", "a:wrong", "a:wrong", "a:wrong", "a:right"} << "WWWWP";
+        QTest::newRow("five wrong shut the client out")
+            << QStringList{"a:wrong", "a:wrong", "a:wrong", "a:wrong", "a:wrong", "a:right", "b:right"}
+            << "WWWWWSP";
+        QTest::newRow("paired closes pairing") << QStringList{"a:right", "b:right"} << "PC";
+    }
+    void pairingPerClient() {
+        QFETCH(QStringList, tries);
+        QFETCH(QString, outcomes);
+        remote::Pairing pairing;
+        pairing.open();
+        const QString right = pairing.code();
+        const QString wrong =
+            right == QStringLiteral("000000") ? QStringLiteral("111111") : QStringLiteral("000000");
+        QString got;
+        for (const QString& attempt : tries) {
+            const QStringList parts = attempt.split(u':');
+            switch (pairing.tryCode(parts[1] == QStringLiteral("right") ? right : wrong, parts[0])) {
+            case remote::Pairing::Outcome::Paired:
+                got += u'P';
+                break;
+            case remote::Pairing::Outcome::Wrong:
+                got += u'W';
+                break;
+            case remote::Pairing::Outcome::ShutOut:
+                got += u'S';
+                break;
+            case remote::Pairing::Outcome::Closed:
+                got += u'C';
+                break;
+            }
+        }
+        QCOMPARE(got, outcomes);
+    }
+
+    // Each request reaches the operation it names, or is refused with a Korean reason and reaches none.
+    // "%1" is the paired phone's session cookie, "%2" the port.
+    void requestsReachTheirOperationOrNone_data() {
+        QTest::addColumn<QByteArray>("raw");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("ran"); // the operation that ran, "" for none
+        const QByteArray host = "Host: 127.0.0.1:%2\r\n";
+        const QByteArray origin = "Origin: http://127.0.0.1:%2\r\n";
+        const auto change = [&](const QByteArray& path, const QByteArray& body, const QByteArray& headers) {
+            return "POST " + path + " HTTP/1.1\r\n" + host + headers +
+                   "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+        };
+        const QByteArray page = origin + "Cookie: %1\r\nContent-Type: application/json\r\n";
+        const auto points = [&](const QByteArray& body) { return change("/api/points", body, page); };
+
+        QTest::newRow("points") << points(R"({"team":0,"points":"30"})") << 200 << "points 0 30";
+        QTest::newRow("start") << change("/api/start", "{}", page) << 200 << "start";
+        QTest::newRow("winner") << change("/api/winner", "{}", page) << 200 << "winner";
+        QTest::newRow("save") << change("/api/save", "{}", page) << 200 << "save";
+        QTest::newRow("json with a charset")
+            << change("/api/start", "{}",
+                      origin + "Cookie: %1\r\nContent-Type: application/json; charset=utf-8\r\n")
+            << 200 << "start";
+        QTest::newRow("json in capitals")
+            << change("/api/start", "{}", origin + "Cookie: %1\r\nContent-Type: Application/JSON\r\n") << 200
+            << "start";
+        QTest::newRow("a query string") << change("/api/start?x=1", "{}", page) << 200 << "start";
+        // The fake board decides which teams there are: the server passes what is no whole slot as none.
+        QTest::newRow("fractional team") << points(R"({"team":0.5,"points":"5"})") << 200 << "points -1 5";
+        QTest::newRow("negative team") << points(R"({"team":-1,"points":"5"})") << 200 << "points -1 5";
+
+        for (const char* path : {"/api/points", "/api/start", "/api/winner", "/api/save"}) {
+            const QByteArray name = QByteArray(path).mid(5);
+            const QByteArray body = R"({"team":0,"points":"30"})";
+            QTest::newRow(name + " without a session")
+                << change(path, body, origin + "Content-Type: application/json\r\n") << 403 << "";
+            QTest::newRow(name + " with an empty session")
+                << change(path, body, origin + "Cookie: session=\r\nContent-Type: application/json\r\n")
+                << 403 << "";
+            QTest::newRow(name + " with another session")
+                << change(path, body,
+                          origin + "Cookie: session=0123abcd\r\nContent-Type: application/json\r\n")
+                << 403 << "";
+            QTest::newRow(name + " without an origin")
+                << change(path, body, "Cookie: %1\r\nContent-Type: application/json\r\n") << 403 << "";
+        }
+        QTest::newRow("pair without an origin")
+            << change("/api/pair", R"({"code":"123456"})", "Content-Type: application/json\r\n") << 403 << "";
+        QTest::newRow("other origin")
+            << change("/api/start", "{}",
+                      "Origin: http://192.0.2.7\r\nCookie: %1\r\nContent-Type: application/json\r\n")
+            << 403 << "";
+        QTest::newRow("origin of another port")
+            << change("/api/start", "{}",
+                      "Origin: http://127.0.0.1:1\r\nCookie: %1\r\nContent-Type: application/json\r\n")
+            << 403 << "";
+        for (const char* type : {"application/jsonp", "application/json-seq", "text/plain",
+                                 "application/x-json", "multipart/form-data"})
+            QTest::newRow(QByteArray("type ") + type)
+                << change("/api/start", "{}", origin + "Cookie: %1\r\nContent-Type: " + type + "\r\n") << 403
+                << "";
+        QTest::newRow("no type") << change("/api/start", "{}", origin + "Cookie: %1\r\n") << 403 << "";
+
+        QTest::newRow("team as text") << points(R"({"team":"0","points":"5"})") << 400 << "";
+        QTest::newRow("points as number") << points(R"({"team":0,"points":5})") << 400 << "";
+        QTest::newRow("not json") << points("team=0&points=5") << 400 << "";
+        QTest::newRow("json array") << points("[0,5]") << 400 << "";
+        QTest::newRow("body too large")
+            << points(R"({"team":0,"points":"5","x":")" + QByteArray(2000, 'x') + R"("})") << 413 << "";
+        QTest::newRow("head too large")
+            << "GET /api/state HTTP/1.1\r\n" + host + "Cookie: %1\r\nX: " + QByteArray(5000, 'x') + "\r\n\r\n"
+            << 413 << "";
+        QTest::newRow("malformed line") << QByteArray("HELLO\r\n\r\n") << 400 << "";
+        QTest::newRow("bare line ends")
+            << QByteArray("POST /api/start HTTP/1.1\nHost: 127.0.0.1:%2\n\n") << 400 << "";
+        QTest::newRow("header twice")
+            << "GET /api/state HTTP/1.1\r\n" + host + "Cookie: %1\r\nCookie: %1\r\n\r\n"
+            << 400 << "";
+        QTest::newRow("chunked") << "POST /api/start HTTP/1.1\r\n" + host + page +
+                                        "Transfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n"
+                                 << 400 << "";
+        QTest::newRow("unknown path") << "GET /etc/passwd HTTP/1.1\r\n" + host + "\r\n" << 404 << "";
+        QTest::newRow("climbing path") << "GET /../app.js HTTP/1.1\r\n" + host + "\r\n" << 404 << "";
+        QTest::newRow("resource path") << "GET /:/remote/app.js HTTP/1.1\r\n" + host + "\r\n" << 404 << "";
+        QTest::newRow("unknown action") << change("/api/delete", "{}", page) << 404 << "";
+        QTest::newRow("other method") << "PUT /api/start HTTP/1.1\r\n" + host + "Cookie: %1\r\n\r\n"
+                                      << 404 << "";
+        QTest::newRow("host by name")
+            << QByteArray("POST /api/start HTTP/1.1\r\nHost: scoreboard.test:%2\r\nOrigin: "
+                          "http://scoreboard.test:%2\r\n"
+                          "Cookie: %1\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n{}")
+            << 403 << "";
+        QTest::newRow("socket without session")
+            << "GET /api/events HTTP/1.1\r\n" + host + origin +
+                   "Upgrade: websocket\r\nConnection: Upgrade\r\n"
+                   "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n"
+            << 403 << "";
+        QTest::newRow("socket without origin")
+            << "GET /api/events HTTP/1.1\r\n" + host +
+                   "Cookie: %1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                   "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n"
+            << 403 << "";
+    }
+    void requestsReachTheirOperationOrNone() {
+        QFETCH(QByteArray, raw);
+        QFETCH(int, status);
+        QFETCH(QString, ran);
+        const QByteArray session = pairPhone();
+        raw.replace("%1", session).replace("%2", QByteArray::number(port));
+        const Reply reply = testing::sendRaw(port, raw);
+        QCOMPARE(reply.status, status);
+        QVERIFY2(!reply.text().isEmpty(), "every answer says what happened, in Korean");
+        QCOMPARE(board->ran.join(u','), ran);
+        // The phone is still the phone.
+        QCOMPARE(get(port, "/api/state", session).status, 200);
+    }
+
+    void everyAnswerCarriesThePagePolicy() {
+        const Reply page = get(port, "/");
+        QCOMPARE(page.status, 200);
+        QVERIFY(page.body.contains("/app.js"));
+        const QByteArray policy = page.headers.value("content-security-policy");
+        QVERIFY(policy.contains("default-src 'self'"));
+        QVERIFY(!policy.contains("unsafe"));
+        QCOMPARE(get(port, "/app.js").status, 200);
+        QCOMPARE(get(port, "/api/nothing").headers.value("content-security-policy"), policy);
+        // Everything the page links to is its own: the policy refuses nothing of it.
+        const Reply icon = get(port, "/icon.png");
+        QCOMPARE(icon.status, 200);
+        QCOMPARE(icon.headers.value("content-type"), QByteArray("image/png"));
+        QVERIFY(icon.body.startsWith("\x89PNG"));
+        QVERIFY(!page.body.contains("data:"));
+    }
+
+    void theRequestReadersEdges_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("parse"); // http::Parse
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QByteArray>("body");
+        using remote::http::maxBodyBytes;
+        using remote::http::maxHeadBytes;
+        const QByteArray start = "GET / HTTP/1.1\r\nX: ";
+        // A head of exactly `size` bytes before its blank line.
+        const auto head = [&](qsizetype size) {
+            return start + QByteArray(size - start.size(), 'x') + "\r\n\r\n";
+        };
+        const auto withBody = [](qsizetype length, const QByteArray& body) {
+            return "POST /api/start HTTP/1.1\r\nContent-Length: " + QByteArray::number(length) + "\r\n\r\n" +
+                   body;
+        };
+        const int complete = int(remote::http::Parse::Complete),
+                  incomplete = int(remote::http::Parse::Incomplete);
+        const int tooLarge = int(remote::http::Parse::TooLarge),
+                  malformed = int(remote::http::Parse::Malformed);
+        QTest::newRow("head at its limit")
+            << head(maxHeadBytes) << complete << QByteArray("/") << QByteArray();
+        QTest::newRow("head one over") << head(maxHeadBytes + 1) << tooLarge << QByteArray() << QByteArray();
+        QTest::newRow("head unfinished over")
+            << start + QByteArray(maxHeadBytes, 'x') << tooLarge << QByteArray() << QByteArray();
+        QTest::newRow("head unfinished")
+            << QByteArray("GET / HTTP/1.1\r\nHost: a") << incomplete << QByteArray() << QByteArray();
+        QTest::newRow("body at its limit")
+            << withBody(maxBodyBytes, QByteArray(maxBodyBytes, 'b')) << complete << QByteArray("/api/start")
+            << QByteArray(maxBodyBytes, 'b');
+        QTest::newRow("body one over") << withBody(maxBodyBytes + 1, QByteArray(maxBodyBytes + 1, 'b'))
+                                       << tooLarge << QByteArray() << QByteArray();
+        QTest::newRow("length shorter than the body")
+            << withBody(2, "{}xyz") << complete << QByteArray("/api/start") << QByteArray("{}");
+        QTest::newRow("length longer than the body")
+            << withBody(10, "{}") << incomplete << QByteArray() << QByteArray();
+        QTest::newRow("negative length") << withBody(-1, "") << malformed << QByteArray() << QByteArray();
+        QTest::newRow("length no number") << QByteArray("POST / HTTP/1.1\r\nContent-Length: 1e2\r\n\r\n")
+                                          << malformed << QByteArray() << QByteArray();
+        QTest::newRow("bare LF line ends")
+            << QByteArray("GET / HTTP/1.1\nHost: a\n\n") << malformed << QByteArray() << QByteArray();
+        QTest::newRow("one bare LF among CR LFs") << QByteArray("GET / HTTP/1.1\r\nHost: a\nX: b\r\n\r\n")
+                                                  << malformed << QByteArray() << QByteArray();
+        QTest::newRow("bare CR in a value") << QByteArray("GET / HTTP/1.1\r\nHost: a\rX: b\r\n\r\n")
+                                            << malformed << QByteArray() << QByteArray();
+        QTest::newRow("query string") << QByteArray("GET /app.css?v=2#x HTTP/1.1\r\n\r\n") << complete
+                                      << QByteArray("/app.css") << QByteArray();
+        QTest::newRow("no version") << QByteArray("GET /\r\n\r\n") << malformed << QByteArray()
+                                    << QByteArray();
+        QTest::newRow("absolute form")
+            << QByteArray("GET http://a/ HTTP/1.1\r\n\r\n") << malformed << QByteArray() << QByteArray();
+    }
+    void theRequestReadersEdges() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, parse);
+        QFETCH(QByteArray, path);
+        QFETCH(QByteArray, body);
+        remote::http::Request request;
+        QCOMPARE(int(remote::http::parse(bytes, request)), parse);
+        if (parse == int(remote::http::Parse::Complete)) {
+            QCOMPARE(request.path, path);
+            QCOMPARE(request.body, body);
+        }
+    }
+
+    void theCookie_data() {
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<QByteArray>("session");
+        QTest::newRow("alone") << QByteArray("session=abc") << QByteArray("abc");
+        QTest::newRow("among others") << QByteArray("a=1; session=abc; b=2") << QByteArray("abc");
+        QTest::newRow("empty") << QByteArray("session=") << QByteArray();
+        QTest::newRow("longer name") << QByteArray("sessions=abc; xsession=d") << QByteArray();
+        QTest::newRow("the first of two") << QByteArray("session=abc; session=def") << QByteArray("abc");
+        QTest::newRow("value with =") << QByteArray("session=a=b") << QByteArray("a=b");
+        QTest::newRow("spaces around") << QByteArray("  session=abc  ;x=1") << QByteArray("abc");
+        QTest::newRow("none") << QByteArray() << QByteArray();
+    }
+    void theCookie() {
+        QFETCH(QByteArray, header);
+        QFETCH(QByteArray, session);
+        remote::http::Request request;
+        if (!header.isNull())
+            request.headers.insert("cookie", header);
+        QCOMPARE(request.cookie("session"), session);
+    }
+
+    void requestBudgets_data() {
+        QTest::addColumn<QStringList>("requests"); // "client@ms"
+        QTest::addColumn<QString>("taken");        // one letter a request: y taken, n refused
+        QStringList twentyOne;
+        for (int i = 0; i < 21; ++i)
+            twentyOne << QStringLiteral("a@%1").arg(i * 10);
+        QTest::newRow("twenty a second, not twenty-one") << twentyOne << QString(20, u'y') + u'n';
+        QTest::newRow("a new second")
+            << twentyOne + QStringList{"a@999", "a@1000"} << QString(20, u'y') + "nny";
+        QStringList twoClients = twentyOne.mid(0, 20);
+        twoClients << QStringLiteral("a@300") << QStringLiteral("b@300");
+        QTest::newRow("each client its own") << twoClients << QString(20, u'y') + "ny";
+        // The table holds three clients here: a fourth waits until one of them has finished its second.
+        QTest::newRow("a full table")
+            << QStringList{"a@0", "b@10", "c@20", "d@30", "d@1000", "d@1001"} << "yyynyy";
+    }
+    void requestBudgets() {
+        QFETCH(QStringList, requests);
+        QFETCH(QString, taken);
+        remote::RequestBudgets budgets(20, 3);
+        QString got;
+        for (const QString& r : requests) {
+            const QStringList parts = r.split(u'@');
+            got += budgets.take(parts[0], parts[1].toLongLong()) ? u'y' : u'n';
+        }
+        QCOMPARE(got, taken);
+    }
+
+    void theConnectionThatGivesWay_data() {
+        QTest::addColumn<QStringList>("connections"); // "address:idle|busy", in order of arrival
+        QTest::addColumn<int>("dropped");
+        QTest::newRow("the flooder's oldest idle")
+            << QStringList{"phone:idle", "x:busy", "x:idle", "x:idle", "y:idle"} << 2;
+        QTest::newRow("none idle") << QStringList{"x:busy", "y:busy"} << -1;
+        QTest::newRow("as many: the oldest idle") << QStringList{"x:busy", "y:idle", "x:idle", "y:busy"} << 1;
+        QTest::newRow("the phone only when it is all there is") << QStringList{"phone:idle", "x:busy"} << 0;
+    }
+    void theConnectionThatGivesWay() {
+        QFETCH(QStringList, connections);
+        QFETCH(int, dropped);
+        QList<remote::Connection> open;
+        for (const QString& c : connections)
+            open.append({c.section(u':', 0, 0), c.section(u':', 1) == QStringLiteral("idle")});
+        QCOMPARE(remote::connectionToDrop(open), qsizetype(dropped));
+    }
+
+    // Exactly the budget: twenty requests of a client in a second are answered, the twenty-first is not.
+    void aFloodIsCutOffAtItsBudget() {
+        int refused = 0, answered = 0;
+        for (int i = 0; i < remote::Server::maxRequestsPerSecond + 1; ++i) {
+            const int status = get(port, "/app.css", {}, stranger).status;
+            refused += status == 429;
+            answered += status == 200;
+        }
+        QCOMPARE(answered, remote::Server::maxRequestsPerSecond);
+        QCOMPARE(refused, 1);
+    }
+
+    // Strangers flood from their addresses: the paired phone, and anyone else, still have theirs.
+    void thePhoneWorksWhileStrangersFlood() {
+        const QByteArray session = pairPhone();
+        for (int i = 0; i < remote::Server::maxRequestsPerSecond + 10; ++i)
+            get(port, "/app.css", {}, stranger);
+        QCOMPARE(get(port, "/app.css", {}, stranger).status, 429);
+        QCOMPARE(post(port, "/api/points", R"({"team":1,"points":"7"})", session).status, 200);
+        QCOMPARE(board->ran, QStringList{QStringLiteral("points 1 7")});
+        QCOMPARE(get(port, "/app.css", {}, otherStranger).status, 200);
+    }
+
+    // Silent connections fill every place: the phone's request still gets in, and the flooder's own
+    // oldest connection is what gives way.
+    void silentConnectionsDoNotKeepThePhoneOut() {
+        const QByteArray session = pairPhone();
+        std::vector<std::unique_ptr<QTcpSocket>> silent;
+        for (const QString& from : {stranger, otherStranger})
+            for (int i = 0; i < remote::Server::maxConnectionsPerAddress; ++i) {
+                auto socket = std::make_unique<QTcpSocket>();
+                QVERIFY(socket->bind(QHostAddress(from)));
+                socket->connectToHost(QStringLiteral("127.0.0.1"), port);
+                QVERIFY(socket->waitForConnected(3000));
+                silent.push_back(std::move(socket));
+            }
+        QTest::qWait(50); // the server has taken them all
+        QCOMPARE(int(silent.size()), remote::Server::maxConnections);
+        QCOMPARE(post(port, "/api/start", "{}", session).status, 200);
+        QCOMPARE(board->ran, QStringList{QStringLiteral("start")});
+        QTRY_COMPARE_WITH_TIMEOUT(silent[0]->state(), QAbstractSocket::UnconnectedState, 3000);
+        // A flooding address at its own cap loses its own oldest to its newest; the other keeps its.
+        std::vector<std::unique_ptr<QTcpSocket>> more;
+        for (int i = 0; i < 2; ++i) {
+            auto socket = std::make_unique<QTcpSocket>();
+            QVERIFY(socket->bind(QHostAddress(stranger)));
+            socket->connectToHost(QStringLiteral("127.0.0.1"), port);
+            QVERIFY(socket->waitForConnected(3000));
+            more.push_back(std::move(socket));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(silent[1]->state(), QAbstractSocket::UnconnectedState, 3000);
+        QCOMPARE(silent[2]->state(), QAbstractSocket::ConnectedState);
+        QCOMPARE(silent[remote::Server::maxConnectionsPerAddress]->state(), QAbstractSocket::ConnectedState);
+        QCOMPARE(more.back()->state(), QAbstractSocket::ConnectedState);
+    }
+
+    void thePhoneHearsTheBoardAndLosesItWhenReplaced() {
+        const QByteArray session = pairPhone();
+        QWebSocket phone;
+        QStringList heard;
+        connect(&phone, &QWebSocket::textMessageReceived, this, [&](const QString& m) { heard << m; });
+        QNetworkRequest request(QUrl(QStringLiteral("ws://127.0.0.1:%1/api/events").arg(port)));
+        request.setRawHeader("Cookie", session);
+        request.setRawHeader("Origin", "http://127.0.0.1:" + QByteArray::number(port));
+        phone.open(request);
+        QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 1, 3000);
+        board->board.teams[0].pending = 9;
+        QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 2, 500);
+        QCOMPARE(QJsonDocument::fromJson(heard.last().toUtf8())["teams"][0]["pending"].toInt(), 9);
+        // Nothing changed, nothing sent.
+        QTest::qWait(2 * remote::Server::pushIntervalMs);
+        QCOMPARE(heard.size(), 2);
+
+        server->pairing().open();
+        QCOMPARE(post(port, "/api/pair", codeBody(server->pairing().code().toLatin1())).status, 200);
+        QTRY_COMPARE_WITH_TIMEOUT(phone.state(), QAbstractSocket::UnconnectedState, 3000);
+    }
+};
+
+QTEST_GUILESS_MAIN(RemoteServerTest)
+#include "test_remote_server.moc"
