@@ -5,7 +5,7 @@
 #include "platform/end_signals.h"
 #include "remote/remote.h"
 #include "setup/FRMlogo.h"
-#include "setup/kept_game.h"
+#include "setup/continue_question.h"
 
 #include <QApplication>
 #include <QTimer>

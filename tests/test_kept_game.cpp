@@ -8,7 +8,7 @@
 #include "game/module1.h"
 #include "platform/program.h"
 #include "setup/FRMlogo.h"
-#include "setup/kept_game.h"
+#include "setup/continue_question.h"
 #include "support.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Nuribit Play Lab
-#include "kept_game.h"
+#include "continue_question.h"
 
 #include "FRMlogo.h"
 #include "game/keeper.h"
