@@ -14,6 +14,10 @@ tools/check-format.sh
 # The static checks of .clang-tidy over the dev build's sources (about five minutes of two idle cores).
 echo "== clang-tidy"
 tools/run-clang-tidy.sh
+# Qt-aware static checks: the clazy preset builds everything through clazy with the checks of .clazy.
+echo "== clazy"
+cmake --preset clazy >/dev/null
+cmake --build --preset clazy
 # The readers of files replay their fuzzing seed corpora under libFuzzer and the sanitizers.
 echo "== fuzz"
 cmake --preset fuzz >/dev/null

@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
     remote::Remote::attach();
     setup::FRMlogo::instance().Show();
     // From within the event loop, so that an end signal while the question is open ends the program.
-    QTimer::singleShot(0, [] { setup::offerKeptGame(); });
+    QTimer::singleShot(0, &app, [] { setup::offerKeptGame(); });
     // Last before the event loop: a package check that sees the handler in place knows the setup screen
     // was built and shown.
     platform::endProgramOnEndSignals();

@@ -34,10 +34,15 @@ void main::Form_Resize() {
     skipOnError([&] { Picture1->setTop(0); });
     skipOnError([&] { Picture1->setLeft(0); });
     skipOnError([&] { Picture1->setWidth(W()); });
-    skipOnError([&] { Picture1->setHeight(H() - Frame1->Height()); });
-    skipOnError([&] { Picture2->setLeft((Picture1->Width() - static_cast<double>(Picture2->Width())) / 2); });
-    skipOnError(
-        [&] { Picture2->setTop((Picture1->Height() - static_cast<double>(Picture2->Height())) / 2); });
+    skipOnError([&] { Picture1->setHeight(H() - static_cast<double>(Frame1->Height())); });
+    skipOnError([&] {
+        Picture2->setLeft((static_cast<double>(Picture1->Width()) - static_cast<double>(Picture2->Width())) /
+                          2);
+    });
+    skipOnError([&] {
+        Picture2->setTop((static_cast<double>(Picture1->Height()) - static_cast<double>(Picture2->Height())) /
+                         2);
+    });
     skipOnError([&] { Frame1->setWidth(W()); });
     skipOnError([&] { Frame1->setLeft(0); });
     skipOnError([&] { Frame1->setTop(Picture1->Height()); });
@@ -47,16 +52,21 @@ void main::Form_Resize() {
     });
     for (long long i = CommandBar::Start; i <= CommandBar::Winner; ++i)
         skipOnError([&] { Command1(i)->setLeft(platform::add32(platform::mul32(i, Button_Step), 120)); });
-    skipOnError(
-        [&] { Frame2->setLeft(static_cast<double>(Frame1->Width()) - Frame2->Width() - 120 - Button_Step); });
+    skipOnError([&] {
+        Frame2->setLeft(static_cast<double>(Frame1->Width()) - static_cast<double>(Frame2->Width()) - 120 -
+                        Button_Step);
+    });
     skipOnError([&] {
         Command1(CommandBar::End)
-            ->setLeft(static_cast<double>(Frame1->Width()) - Command1(CommandBar::End)->Width() - 240);
+            ->setLeft(static_cast<double>(Frame1->Width()) -
+                      static_cast<double>(Command1(CommandBar::End)->Width()) - 240);
     });
     skipOnError([&] { Set_Board(); });
     skipOnError([&] { Picture1->show(); });
     skipOnError([&] { Frame1->show(); });
-    skipOnError([&] { Label7->setLeft((static_cast<double>(Frame1->Width()) - Label7->Width()) / 2); });
+    skipOnError([&] {
+        Label7->setLeft((static_cast<double>(Frame1->Width()) - static_cast<double>(Label7->Width())) / 2);
+    });
 }
 
 void main::Set_Board() {
@@ -71,7 +81,8 @@ void main::Set_Board() {
     // n + 1 equal gaps spread the rows over a band H * 3/5 - command bar high, 3500 twips down the canvas.
     skipOnError([&] {
         Row_Gap = platform::round32(
-            platform::divide(H * 3 / 5 - Frame1->Height() - platform::mul16(n, 465), platform::add16(n, 1)));
+            platform::divide(H * 3 / 5 - static_cast<double>(Frame1->Height()) - platform::mul16(n, 465),
+                             platform::add16(n, 1)));
     });
     // The whole background, stretched over the whole canvas: this also wipes every runner painted before.
     skipOnError([&] {
@@ -91,13 +102,15 @@ void main::Set_Board() {
         // The bar starts 120 twips right of the button's right edge.
         skipOnError([&] { Team_Label(i)->setLeft(static_cast<double>(Team_CMD(i)->Width()) + 240); });
         // 2000 twips are left at the right for the runner of a bar at the maximum score.
-        skipOnError([&] { Bar_Room = platform::round32(W - Team_Label(i)->Left() - 2000); });
+        skipOnError(
+            [&] { Bar_Room = platform::round32(W - static_cast<double>(Team_Label(i)->Left()) - 2000); });
         skipOnError(
             [&] { Team_Label(i)->setWidth(platform::divide(g.Team_Score(i), g.Max_Score) * Bar_Room); });
         skipOnError([&] { Team_CMD(i)->show(); });
         skipOnError([&] { Team_Label(i)->show(); });
         skipOnError([&] {
-            Bar_End = platform::round32(static_cast<double>(Team_Label(i)->Left()) + Team_Label(i)->Width());
+            Bar_End = platform::round32(static_cast<double>(Team_Label(i)->Left()) +
+                                        static_cast<double>(Team_Label(i)->Width()));
         });
         // The 900-twip first frame squeezed to 700, top at the row's top, left edge at the bar's end.
         skipOnError([&] {

@@ -25,8 +25,10 @@ constexpr double stepDivisor = 225;
 void main::Computer_Score() {
     const game::Module1& g = game::state();
     Int32 Span = 0;
-    skipOnError(
-        [&] { Span = platform::round32(static_cast<double>(window->OuterWidth()) - Team_Label(0)->Left()); });
+    skipOnError([&] {
+        Span = platform::round32(static_cast<double>(window->OuterWidth()) -
+                                 static_cast<double>(Team_Label(0)->Left()));
+    });
     Race_Ready = false;
     for (long long i = 0; i <= static_cast<long long>(g.Team_Count) - 1; ++i) {
         // A slot without a place in the arrays (a board file with more than 10 teams) takes no part.
@@ -85,8 +87,8 @@ void main::advanceTick() {
 // No erasing and no refresh: each frame covers what the canvas shows, and the canvas puts every painted
 // frame on the screen at its next repaint.
 void main::Running(Int16 i) {
-    const Int32 Bar_End =
-        platform::round32(static_cast<double>(Team_Label(i)->Left()) + Team_Label(i)->Width());
+    const Int32 Bar_End = platform::round32(static_cast<double>(Team_Label(i)->Left()) +
+                                            static_cast<double>(Team_Label(i)->Width()));
     Picture1->PaintPicture(*Image2, Bar_End, Team_CMD(i)->Top(), Image2->Width(), 700, 0,
                            platform::mul16(Tick, 900), Image2->Width(), 900);
 }

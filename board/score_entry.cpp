@@ -14,8 +14,13 @@ namespace board {
 using platform::skipOnError;
 
 namespace {
-const QString renaming = QStringLiteral("tname");
-const QString points = QStringLiteral("score");
+// What Edit_Mode holds: only "tname" renames; anything else, the empty text of a fresh board too, is points.
+QString renaming() {
+    return QStringLiteral("tname");
+}
+QString points() {
+    return QStringLiteral("score");
+}
 } // namespace
 
 // Only a mouse press opens the box: the buttons' clicks are not connected, so Space or Enter on a
@@ -26,10 +31,10 @@ void main::Team_CMD_MouseDown(Int16 index, int button, int /*shift*/, float /*x*
     skipOnError([&] { Text1->setLeft(Team_CMD(index)->Left()); });
     if (button == platform::RightButton) {
         skipOnError([&] { Text1->setText(g.Team_Name(index)); });
-        Edit_Mode = renaming;
+        Edit_Mode = renaming();
     } else if (button == platform::LeftButton) {
         skipOnError([&] { Text1->setText(QStringLiteral("0")); });
-        Edit_Mode = points;
+        Edit_Mode = points();
     }
     // A middle press keeps the text and the mode of the previous press: it only moves the target.
     Edit_Team = index;
@@ -43,7 +48,7 @@ void main::Text1_KeyDown(int keyCode, int /*shift*/) {
     if (keyCode != platform::KeyReturn)
         return;
     game::Module1& g = game::state();
-    if (Edit_Mode == renaming) {
+    if (Edit_Mode == renaming()) {
         // Only the name changes: the button shows it from the next full redraw on.
         skipOnError([&] { g.Team_Name(Edit_Team) = Text1->Text(); });
     } else {

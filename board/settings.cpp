@@ -23,7 +23,9 @@ using platform::skipOnError;
 
 namespace {
 
-const QString publisherAddress = QStringLiteral("https://www.example.org/");
+QString publisherAddress() {
+    return QStringLiteral("https://www.example.org/");
+}
 
 constexpr Int32 maxScoreStep = 100;
 constexpr Int16 runSpeedStep = 10;
@@ -92,12 +94,12 @@ void main::Command2_Click() {
 
 void main::Label7_Click() {
     platform::abandonOnFailure([&] {
-        if (platform::Browser::current().Open(QUrl(publisherAddress)))
+        if (platform::Browser::current().Open(QUrl(publisherAddress())))
             return;
         platform::Dialogs::current().MsgBox(
             QStringLiteral(
                 "웹 브라우저를 시작할 수 없습니다.\n브라우저의 주소 창에 %1 을(를) 직접 입력해 주십시오.")
-                .arg(publisherAddress));
+                .arg(publisherAddress()));
     });
 }
 

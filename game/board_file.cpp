@@ -13,8 +13,12 @@ namespace game {
 
 namespace {
 
-const QString extension = QStringLiteral(".scr");
-const QByteArray lineEnd = QByteArrayLiteral("\r\n");
+QString extension() {
+    return QStringLiteral(".scr");
+}
+QByteArray lineEnd() {
+    return QByteArrayLiteral("\r\n");
+}
 
 QByteArray ascii(long long number) {
     return platform::numberText(number).toLatin1();
@@ -78,7 +82,7 @@ QStringList fields(QByteArrayView line, int wanted) {
 } // namespace
 
 QString boardFileName(const QString& boardName) {
-    return boardName + extension;
+    return boardName + extension();
 }
 
 bool isBoardFileName(const QString& fileName) {
@@ -86,7 +90,7 @@ bool isBoardFileName(const QString& fileName) {
 }
 
 QString boardNameOf(const QString& fileName) {
-    return QString(fileName).remove(extension, Qt::CaseSensitive);
+    return QString(fileName).remove(extension(), Qt::CaseSensitive);
 }
 
 bool isSafeBoardName(const QString& boardName) {
@@ -101,7 +105,7 @@ BoardText writeBoard(const Module1& state, const platform::CheckedArray<Int32, t
     const int teams = std::min<int>(state.Team_Count, boardFileTeams);
     // A count of 0 or below stands as it is and no team line follows; every reader reads no team then.
     const int count = state.Team_Count > boardFileTeams ? boardFileTeams : state.Team_Count;
-    QByteArray bytes = ascii(count) + ';' + ascii(state.Max_Score) + ';' + ascii(state.Run_Speed) + lineEnd;
+    QByteArray bytes = ascii(count) + ';' + ascii(state.Max_Score) + ';' + ascii(state.Run_Speed) + lineEnd();
     for (int i = 0; i < teams; ++i) {
         Int32 score = 0;
         if (!platform::skipOnError([&] { score = platform::add32(state.Team_Score(i), pending(i)); })) {
@@ -109,11 +113,11 @@ BoardText writeBoard(const Module1& state, const platform::CheckedArray<Int32, t
             return text;
         }
         QString stored;
-        bytes += storedName(state.Team_Name(i), stored) + ';' + ascii(score) + lineEnd;
+        bytes += storedName(state.Team_Name(i), stored) + ';' + ascii(score) + lineEnd();
         if (stored != state.Team_Name(i))
             text.changedNames.push_back({i, state.Team_Name(i), stored});
     }
-    bytes += lineEnd;
+    bytes += lineEnd();
     text.bytes = bytes;
     return text;
 }

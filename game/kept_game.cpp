@@ -14,9 +14,15 @@ namespace game {
 
 namespace {
 
-const QByteArray signature = QByteArrayLiteral("scoreboard kept game 1");
-const QByteArray lineEnd = QByteArrayLiteral("\r\n");
-const QByteArray ownLinesEnd = QByteArrayLiteral("\r\n\r\n");
+QByteArray signature() {
+    return QByteArrayLiteral("scoreboard kept game 1");
+}
+QByteArray lineEnd() {
+    return QByteArrayLiteral("\r\n");
+}
+QByteArray ownLinesEnd() {
+    return QByteArrayLiteral("\r\n\r\n");
+}
 
 QByteArray ascii(long long number) {
     return platform::numberText(number).toLatin1();
@@ -32,20 +38,20 @@ QByteArray writeKeptGame(const KeptGame& game) {
     QByteArray pending = QByteArrayLiteral("pending");
     for (int i = 0; i < teamsOf(game.state); ++i)
         pending += ';' + ascii(game.pending(i));
-    QByteArray bytes = signature + lineEnd;
-    bytes += QByteArrayLiteral("unsaved;") + (game.unsaved ? '1' : '0') + lineEnd;
-    bytes += QByteArrayLiteral("board;") + QUrl::toPercentEncoding(game.state.Save_Name) + lineEnd;
-    bytes += pending + lineEnd + lineEnd;
+    QByteArray bytes = signature() + lineEnd();
+    bytes += QByteArrayLiteral("unsaved;") + (game.unsaved ? '1' : '0') + lineEnd();
+    bytes += QByteArrayLiteral("board;") + QUrl::toPercentEncoding(game.state.Save_Name) + lineEnd();
+    bytes += pending + lineEnd() + lineEnd();
     // The raced scores: with no points pending the writer never meets a sum beyond 32 bits.
     return bytes + writeBoard(game.state, Pending{}).bytes;
 }
 
 std::optional<KeptGame> readKeptGame(QByteArrayView bytes) {
-    const qsizetype end = QByteArrayView(bytes).indexOf(ownLinesEnd);
-    if (end < 0 || !bytes.startsWith(signature + lineEnd))
+    const qsizetype end = bytes.indexOf(ownLinesEnd());
+    if (end < 0 || !bytes.startsWith(signature() + lineEnd()))
         return std::nullopt;
     KeptGame game;
-    readBoard(bytes.sliced(end + ownLinesEnd.size()), game.state);
+    readBoard(bytes.sliced(end + ownLinesEnd().size()), game.state);
     const QList<QByteArray> lines = bytes.first(end).toByteArray().split('\n');
     for (const QByteArray& line : lines) {
         const QList<QByteArray> fields = line.trimmed().split(';');

@@ -67,7 +67,7 @@ void Canvas::ensureSurface() {
     surface_ = std::move(next);
 }
 
-const QImage& Canvas::scaled(const QImage& source, const QRect& sourcePixels, const QSize& size) {
+const QImage& Canvas::scaled(const QImage& source, QRect sourcePixels, QSize size) {
     for (const Stretch& s : stretches_)
         if (s.key == source.cacheKey() && s.source == sourcePixels && s.size == size)
             return s.image;

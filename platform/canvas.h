@@ -39,7 +39,7 @@ protected:
 
 private:
     void ensureSurface();
-    const QImage& scaled(const QImage& source, const QRect& sourcePixels, const QSize& size);
+    const QImage& scaled(const QImage& source, QRect sourcePixels, QSize size);
 
     QImage surface_;
     // Stretching a 1024 x 768 picture to a 4K canvas costs far more than copying it; the board repaints

@@ -52,11 +52,11 @@ void setColorRole(QWidget* widget, QPalette::ColorRole role, const QColor& color
     widget->setPalette(p);
 }
 
-void drawBevel(QPainter& p, const QRect& r, bool sunken) {
+void drawBevel(QPainter& p, QRect r, bool sunken) {
     const QColor white(255, 255, 255), light(227, 227, 227), shadow(128, 128, 128), dark(64, 64, 64);
     const QColor outerTopLeft = sunken ? dark : white, outerBottomRight = sunken ? white : dark;
     const QColor innerTopLeft = sunken ? shadow : light, innerBottomRight = sunken ? light : shadow;
-    auto frame = [&](const QRect& box, const QColor& topLeft, const QColor& bottomRight) {
+    auto frame = [&](QRect box, const QColor& topLeft, const QColor& bottomRight) {
         p.setPen(topLeft);
         p.drawLine(box.topLeft(), box.topRight());
         p.drawLine(box.topLeft(), box.bottomLeft());

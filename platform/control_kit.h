@@ -32,6 +32,6 @@ int virtualKey(const QKeyEvent* event);
 // Sets a palette colour for every state of the widget (active, inactive, disabled).
 void setColorRole(QWidget* widget, QPalette::ColorRole role, const QColor& color);
 // The classic raised (or, pressed, sunken) two-pixel bevel of a 3-D control.
-void drawBevel(QPainter& p, const QRect& r, bool sunken);
+void drawBevel(QPainter& p, QRect r, bool sunken);
 
 } // namespace platform

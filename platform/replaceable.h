@@ -23,8 +23,13 @@ public:
     // Installs a replacement; nullptr puts the real service back. The caller keeps ownership.
     static void install(Service* replacement) { slot() = replacement; }
 
+    // A service is one object in its place, never copied (a copy of a replacement would be a slice).
+    Replaceable(const Replaceable&) = delete;
+    Replaceable& operator=(const Replaceable&) = delete;
+
 protected:
     Replaceable() = default;
+    ~Replaceable() = default;
 
 private:
     static Service*& slot() {

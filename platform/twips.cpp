@@ -66,10 +66,10 @@ bool TwipsGeometry::Visible() const {
 }
 
 void TwipsGeometry::place() {
-    const int x = twipsToPixel(left_);
-    const int y = twipsToPixel(top_);
-    const int right = twipsToPixel(static_cast<double>(left_) + width_);
-    const int bottom = twipsToPixel(static_cast<double>(top_) + height_);
+    const int x = twipsToPixel(static_cast<double>(left_));
+    const int y = twipsToPixel(static_cast<double>(top_));
+    const int right = twipsToPixel(static_cast<double>(left_) + static_cast<double>(width_));
+    const int bottom = twipsToPixel(static_cast<double>(top_) + static_cast<double>(height_));
     self_->setGeometry(x, y, std::max(0, right - x), std::max(0, bottom - y));
     geometryChanged();
 }

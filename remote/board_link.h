@@ -38,7 +38,10 @@ struct Answer {
 // through this (race_board_link.h links the race board; tests link a fake).
 class BoardLink {
 public:
+    BoardLink() = default;
     virtual ~BoardLink() = default;
+    BoardLink(const BoardLink&) = delete;
+    BoardLink& operator=(const BoardLink&) = delete;
     virtual BoardView view() const = 0;
     virtual Answer givePoints(int slot, const QString& points) = 0;
     virtual Answer startRace() = 0;

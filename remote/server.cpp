@@ -14,11 +14,13 @@ namespace remote {
 namespace {
 
 constexpr int requestTimeoutMs = 5000;
-const QByteArray json = "application/json; charset=utf-8";
+QByteArray json() {
+    return QByteArrayLiteral("application/json; charset=utf-8");
+}
 
 QByteArray message(int status, const QString& text, const http::Headers& extra = {}) {
     const QString key = status == 200 ? QStringLiteral("message") : QStringLiteral("error");
-    return http::response(status, json,
+    return http::response(status, json(),
                           QJsonDocument(QJsonObject{{key, text}}).toJson(QJsonDocument::Compact), extra);
 }
 
@@ -247,7 +249,7 @@ QByteArray Server::route(const http::Request& request, const QString& client) {
         if (request.path == "/api/state") {
             if (!hasSession(request))
                 return forbidden();
-            return http::response(200, json, toJson(board_.view()));
+            return http::response(200, json(), toJson(board_.view()));
         }
         if (request.path == "/api/events")
             return forbidden();

@@ -325,11 +325,11 @@ private slots:
         QString title;
         // Asked on the program's event loop, as at start; the loop ends only when the test ends it.
         QTimer stuck;
-        QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+        QObject::connect(&stuck, &QTimer::timeout, qApp, [] { QCoreApplication::exit(2); });
         stuck.start(10000);
         std::optional<bool> answer;
-        QTimer::singleShot(0, [&] {
-            QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, qApp, [&] {
+            QTimer::singleShot(0, qApp, [&] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                 if (!box) {
                     QCoreApplication::exit(1);
@@ -341,7 +341,7 @@ private slots:
                 QTest::keyClick(box, Qt::Key(key));
             });
             answer = platform::Dialogs::current().AskYesNo(question.mid(1));
-            QTimer::singleShot(100, [] { QCoreApplication::exit(7); });
+            QTimer::singleShot(100, qApp, [] { QCoreApplication::exit(7); });
         });
         QCOMPARE(QApplication::exec(), 7);
         QCOMPARE(answer, std::optional<bool>(yes));

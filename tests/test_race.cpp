@@ -37,7 +37,7 @@ double difference(const QImage& a, const QImage& b) {
 
 // Which of the six frames of the runner strip (rows 60k to 60k + 59), squeezed into the area, the
 // canvas shows there; -1 when none does.
-int runnerFrameShown(const QImage& canvas, const QRect& area) {
+int runnerFrameShown(const QImage& canvas, QRect area) {
     const QImage strip(QStringLiteral(":/assets/runner.bmp"));
     const QImage shown = canvas.copy(area);
     int best = -1;
@@ -152,7 +152,8 @@ private slots:
         QCOMPARE(b.Race_Left, Int16(0));
         QVERIFY(b.Timer1->Enabled());
         QCOMPARE(g.Team_Score(2), score);
-        QCOMPARE(b.Team_Label(2)->Width(), static_cast<float>(std::max(0.0, startWidth + 180.0 * step)));
+        QCOMPARE(b.Team_Label(2)->Width(),
+                 static_cast<float>(std::max(0.0, static_cast<double>(startWidth) + 180.0 * step)));
         QCOMPARE(b.Team_Label(1)->Width(), otherWidth);
 
         ticks(1); // the 181st ends the race

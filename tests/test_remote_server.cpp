@@ -50,8 +50,8 @@ private:
 };
 
 // Other clients on the network, as the loopback gives them: each its own address.
-const QString stranger = QStringLiteral("127.0.0.2");
-const QString otherStranger = QStringLiteral("127.0.0.3");
+constexpr QLatin1StringView stranger("127.0.0.2");
+constexpr QLatin1StringView otherStranger("127.0.0.3");
 
 QByteArray wrongCode(const remote::Pairing& pairing) {
     return pairing.code() == QStringLiteral("000000") ? "111111" : "000000";
@@ -94,7 +94,8 @@ private slots:
         b.open();
         QCOMPARE(a.secret().size(), 32);
         QVERIFY(a.secret() != b.secret());
-        QVERIFY(QRegularExpression(QStringLiteral("^[0-9]{6}$")).match(a.code()).hasMatch());
+        static const QRegularExpression sixDigits(QStringLiteral("^[0-9]{6}$"));
+        QVERIFY(sixDigits.match(a.code()).hasMatch());
     }
 
     void pairingWithTheSecretGivesAStrictHttpOnlySessionOnce() {
@@ -523,10 +524,10 @@ private slots:
     void silentConnectionsDoNotKeepThePhoneOut() {
         const QByteArray session = pairPhone();
         std::vector<std::unique_ptr<QTcpSocket>> silent;
-        for (const QString& from : {stranger, otherStranger})
+        for (const QLatin1StringView from : {stranger, otherStranger})
             for (int i = 0; i < remote::Server::maxConnectionsPerAddress; ++i) {
                 auto socket = std::make_unique<QTcpSocket>();
-                QVERIFY(socket->bind(QHostAddress(from)));
+                QVERIFY(socket->bind(QHostAddress(QString(from))));
                 socket->connectToHost(QStringLiteral("127.0.0.1"), port);
                 QVERIFY(socket->waitForConnected(3000));
                 silent.push_back(std::move(socket));

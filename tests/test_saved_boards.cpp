@@ -41,7 +41,9 @@ board::main& theBoard() {
     return board::main::instance();
 }
 
-const QString completed = QStringLiteral("|저장이 완료되었습니다.");
+QString completed() {
+    return QStringLiteral("|저장이 완료되었습니다.");
+}
 
 } // namespace
 
@@ -143,7 +145,7 @@ private slots:
         env->dialogs.answers = {u("첫판")};
         theBoard().Save_Team();
         QCOMPARE(env->dialogs.prompts, QStringList{u("데이타 저장|저장할 이름을 넣으세요|")});
-        QCOMPARE(env->dialogs.messages, QStringList{completed});
+        QCOMPARE(env->dialogs.messages, QStringList{completed()});
         QCOMPARE(contents(platform::programFile(u("첫판.scr"))).toHex(' '), exampleFile.toHex(' '));
         // Nothing changes on the board but the board name.
         QCOMPARE(g.Save_Name, u("첫판"));
@@ -161,7 +163,7 @@ private slots:
         setBoard(g, {}, {});
         theBoard().Save_Team();
         QCOMPARE(env->dialogs.prompts, QStringList{});
-        QCOMPARE(env->dialogs.messages, QStringList{completed});
+        QCOMPARE(env->dialogs.messages, QStringList{completed()});
         QCOMPARE(contents(platform::programFile(u("b.scr"))), QByteArray("0;500;50\r\n\r\n"));
     }
 
@@ -180,7 +182,7 @@ private slots:
         theBoard().Save_Team();
         QCOMPARE(env->dialogs.prompts.size(), 1);
         QCOMPARE(QFile::exists(platform::programFile(u(".scr"))), saved);
-        QCOMPARE(env->dialogs.messages, saved ? QStringList{completed} : QStringList{});
+        QCOMPARE(env->dialogs.messages, saved ? QStringList{completed()} : QStringList{});
         QCOMPARE(game::state().Save_Name, QString());
     }
 
@@ -275,7 +277,7 @@ private slots:
         theBoard().Save_Team();
         QCOMPARE(env->dialogs.messages.size(), 2);
         QVERIFY(env->dialogs.messages[0].contains(u("a;b  →  a；b\n😀팀  →  ?팀")));
-        QCOMPARE(env->dialogs.messages[1], completed);
+        QCOMPARE(env->dialogs.messages[1], completed());
         QCOMPARE(contents(platform::programFile(u("b.scr"))), QByteArray("2;500;50\r\na\xA3\xBB"
                                                                          "b;1\r\n?\xC6\xC0;2\r\n\r\n"));
     }
@@ -287,7 +289,7 @@ private slots:
         theBoard().Add_Score(0) = 20;
         env->dialogs.answers = {u("이어서")};
         QTest::mouseClick(theBoard().Command1(board::CommandBar::Save), Qt::LeftButton);
-        QCOMPARE(env->dialogs.messages, QStringList{completed});
+        QCOMPARE(env->dialogs.messages, QStringList{completed()});
         QCOMPARE(contents(platform::programFile(u("이어서.scr"))), "3;500;30000\r\n" + exampleFile.mid(10));
         testing::unloadScreens();
         game::state() = game::Module1{};

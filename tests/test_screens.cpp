@@ -107,7 +107,8 @@ private slots:
         // Every control stands at the whole logical pixel its twips give, as at a ratio of 1; the bar's
         // end is a device pixel edge at twice that, and the runner starts on it.
         platform::TextBox* bar = b.Team_Label(0);
-        const int barEnd = platform::twipsToPixel(static_cast<double>(bar->Left()) + bar->Width());
+        const int barEnd =
+            platform::twipsToPixel(static_cast<double>(bar->Left()) + static_cast<double>(bar->Width()));
         const int rowTop = platform::twipsToPixel(b.Team_CMD(0)->Top());
         QCOMPARE(bar->geometry().right() + 1, barEnd);
         const QImage shown = plain(b.Picture1->grab().toImage());

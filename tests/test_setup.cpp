@@ -27,8 +27,10 @@ setup::FRMlogo& screen() {
     return setup::FRMlogo::instance();
 }
 
-const QStringList startCaptions{u("믿음"), u("소망"), u("사랑"), u("은혜"), u("말씀"),
-                                u("온유"), u("지혜"), u("진리"), u("화평"), u("평안")};
+QStringList startCaptions() {
+    return {u("믿음"), u("소망"), u("사랑"), u("은혜"), u("말씀"),
+            u("온유"), u("지혜"), u("진리"), u("화평"), u("평안")};
+}
 
 setup::FRMlogo& showScreen() {
     setup::FRMlogo& s = screen();
@@ -131,7 +133,7 @@ private slots:
 
     void controlsAsDesigned() {
         setup::FRMlogo& s = showScreen();
-        QCOMPARE(captions(), startCaptions);
+        QCOMPARE(captions(), startCaptions());
         QCOMPARE(values(), QList<int>(10, 0));
         QStringList buttons;
         for (int i = 0; i < 4; ++i)
@@ -203,7 +205,7 @@ private slots:
         QTest::newRow("ticked and unticked again is not chosen")
             << QList<int>{0, 3, 0} << QStringList{u("은혜:0")};
         QStringList allTen;
-        for (const QString& caption : startCaptions)
+        for (const QString& caption : startCaptions())
             allTen << caption + u(":0");
         QTest::newRow("all ten") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << allTen;
     }
@@ -267,7 +269,7 @@ private slots:
         flushDeletes();
         QCOMPARE(game::state().Team_Name(0), u("사랑새이름"));
         showScreen();
-        QCOMPARE(captions(), startCaptions);
+        QCOMPARE(captions(), startCaptions());
         QCOMPARE(values(), QList<int>(10, 0));
         QVERIFY(!screen().Team_Ready && !screen().Data_Loaded && !screen().Load_Busy);
     }
@@ -313,7 +315,7 @@ private slots:
         for (int i = 0; i < setup::teamBoxes; ++i) {
             QCOMPARE(screen().Team(i)->Value(), i < greyed ? 2 : 0);
             QCOMPARE(screen().Team(i)->Caption(),
-                     i < greyed ? QStringLiteral("s%1").arg(i) : startCaptions[i]);
+                     i < greyed ? QStringLiteral("s%1").arg(i) : startCaptions().at(i));
         }
         QVERIFY(!screen().Text1->isVisible());
     }
@@ -373,12 +375,13 @@ private slots:
         QTest::addColumn<QString>("steps"); // t<box> ticks a box, :<text> types, e is Enter, clear empties
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<bool>("editorOpen");
-        QTest::newRow("Enter at once changes nothing") << u("t2 e") << startCaptions << false;
-        QTest::newRow("ticking another box drops what was typed") << u("t2 :새 t5") << startCaptions << true;
-        QStringList emptied = startCaptions;
+        QTest::newRow("Enter at once changes nothing") << u("t2 e") << startCaptions() << false;
+        QTest::newRow("ticking another box drops what was typed")
+            << u("t2 :새 t5") << startCaptions() << true;
+        QStringList emptied = startCaptions();
         emptied[2] = QString();
         QTest::newRow("Enter on an empty editor empties the caption") << u("t2 clear e") << emptied << false;
-        QStringList unticked = startCaptions;
+        QStringList unticked = startCaptions();
         unticked[3] = u("은혜!");
         QTest::newRow("unticking leaves the editor open; Enter still writes")
             << u("t3 :! t3 e") << unticked << false;

@@ -26,7 +26,7 @@ void putU32(QByteArray& out, std::uint32_t v) {
     putU16(out, v >> 16);
 }
 
-void putTag(QByteArray& out, const char (&tag)[5]) {
+void putTag(QByteArray& out, const char* tag) {
     out.append(tag, 4);
 }
 

@@ -57,7 +57,7 @@ void expectSame(const QImage& decoded, const std::function<QRgb(int, int)>& expe
 void checkBmp(const QByteArray& bytes, const QImage& source, const std::string& name) {
     if (bytes.size() < 54 || bytes[28] != 24)
         fail(name + ": not a 24-bit bitmap");
-    const QImage decoded = decodeAll(bytes, "bmp").front();
+    const QImage decoded = decodeAll(bytes, "bmp").constFirst();
     if (decoded.size() != source.size())
         fail(name + ": size changed");
     const QImage rgb = source.convertToFormat(QImage::Format_RGB32);
@@ -78,7 +78,7 @@ void checkIndexed(const QImage& decoded, const IndexedImage& image, const Palett
         name);
 }
 
-void checkGreen(const QImage& image, const QRect& area, const std::string& name) {
+void checkGreen(const QImage& image, QRect area, const std::string& name) {
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
             if ((image.pixel(x, y) | 0xFF000000u) != kFieldGreen)
@@ -100,7 +100,7 @@ void run(const QString& outDir) {
         fail("cannot create " + outDir.toStdString());
     auto save = [&](const QString& file, const QByteArray& bytes) {
         writeFile(dir.filePath(file), bytes);
-        std::printf("wrote %s (%lld bytes)\n", qPrintable(file), static_cast<long long>(bytes.size()));
+        std::printf("wrote %s (%lld bytes)\n", qPrintable(file), qlonglong{bytes.size()});
     };
 
     const std::vector<IndexedImage> icons = drawIconPixelArt();
@@ -148,11 +148,11 @@ void run(const QString& outDir) {
 
     const IndexedImage exit = drawExitPixelArt();
     const QByteArray gif = encodeGif89a(exit, exitPalette(), 8);
-    checkIndexed(decodeAll(gif, "gif").front(), exit, exitPalette(), 8, "exit.gif");
+    checkIndexed(decodeAll(gif, "gif").constFirst(), exit, exitPalette(), 8, "exit.gif");
     save("exit.gif", gif);
     const IndexedImage denseExit = drawExitPixelArt2x();
     const QByteArray denseGif = encodeGif89a(denseExit, exitPalette(), 8);
-    checkIndexed(decodeAll(denseGif, "gif").front(), denseExit, exitPalette(), 8, "exit@2x.gif");
+    checkIndexed(decodeAll(denseGif, "gif").constFirst(), denseExit, exitPalette(), 8, "exit@2x.gif");
     save("exit@2x.gif", denseGif);
 
     static const Palette16 blackWhite = {0xFF000000u, 0xFFFFFFFFu};
@@ -160,14 +160,14 @@ void run(const QString& outDir) {
     const QByteArray cur = encodeCur1(hand, 6, 0);
     if (hand.at(6, 0) != 0)
         fail("hand.cur: the hot spot must sit on the fingertip outline");
-    checkIndexed(decodeAll(cur, "cur").front(), hand, blackWhite, kTransparent, "hand.cur");
+    checkIndexed(decodeAll(cur, "cur").constFirst(), hand, blackWhite, kTransparent, "hand.cur");
     save("hand.cur", cur);
     // The dense cursor's hot spot is the same fingertip, at twice the coordinates.
     const IndexedImage denseHand = drawHandCursor2x();
     if (denseHand.at(12, 0) != 0)
         fail("hand@2x.cur: the hot spot must sit on the fingertip outline");
     const QByteArray denseCur = encodeCur1(denseHand, 12, 0);
-    checkIndexed(decodeAll(denseCur, "cur").front(), denseHand, blackWhite, kTransparent, "hand@2x.cur");
+    checkIndexed(decodeAll(denseCur, "cur").constFirst(), denseHand, blackWhite, kTransparent, "hand@2x.cur");
     save("hand@2x.cur", denseCur);
 
     for (int s : {1, 2}) {
