@@ -2,7 +2,9 @@
 // Copyright (C) 2026 Nuribit Play Lab
 // Creates the application and shows the setup screen; the screens do the rest.
 #include "board/main.h"
+#include "keyboard/board_keys.h"
 #include "platform/end_signals.h"
+#include "record/record.h"
 #include "remote/remote.h"
 #include "setup/FRMlogo.h"
 #include "setup/continue_question.h"
@@ -18,6 +20,8 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(QStringLiteral("Fusion"));
     board::main::instance().showSetupScreen = [] { setup::FRMlogo::instance().Show(); };
     remote::Remote::attach();
+    record::attach();
+    keyboard::attachToBoard();
     setup::FRMlogo::instance().Show();
     // From within the event loop, so that an end signal while the question is open ends the program.
     QTimer::singleShot(0, &app, [] { setup::offerKeptGame(); });

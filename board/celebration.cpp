@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Nuribit Play Lab
-// The winner celebration: the leader's runner runs in place for 5 cycles of 6 ticks of Timer2 while its
-// bar takes the colours of bars 1, 2, 3, 4, 5, 0, 1, ... in turn; the 31st tick redraws the board.
+// The winner celebration: the leaders' runners run in place for 5 cycles of 6 ticks of Timer2 while their
+// bars take the colours of bars 1, 2, 3, 4, 5, 0, 1, ... in turn; the 31st tick redraws the board.
 #include "main.h"
 
 #include "game/module1.h"
@@ -13,8 +13,8 @@ using platform::skipOnError;
 
 void main::Win_Score() {
     const game::Module1& g = game::state();
-    // Only a positive score leads; on a tie the lower slot keeps the lead. With no positive score the
-    // leader of the previous celebration is celebrated again.
+    // Only a positive score leads; with no positive score the leader of the previous celebration is
+    // celebrated again. Winner is the lowest slot among the leaders.
     Int32 Best = 0;
     for (long long i = 0; i <= static_cast<long long>(g.Team_Count) - 1; ++i) {
         skipOnError([&] {
@@ -24,6 +24,13 @@ void main::Win_Score() {
             }
         });
     }
+    // A tie at the top is no win of the lowest slot: every team with the highest score is celebrated.
+    Winners = {Winner};
+    for (long long i = Winner + 1; Best > 0 && i <= static_cast<long long>(g.Team_Count) - 1; ++i)
+        skipOnError([&] {
+            if (g.Team_Score(i) == Best)
+                Winners.append(platform::to16(i));
+        });
     // Shared with the race: a celebration started during a race restarts the race's cycle as well.
     Tick = 0;
     skipOnError([&] { Timer2->setInterval(g.Run_Speed); });
@@ -34,16 +41,22 @@ void main::Timer2_Timer() {
     if (Flash_Left < 1) {
         Flash_Left = celebrationCycles;
         skipOnError([&] { Timer2->setEnabled(false); });
-        // The closing redraw wipes the runner frames; the bar keeps the last colour it was given.
+        // The closing redraw wipes the runner frames; the bars keep the last colour they were given.
         skipOnError([&] { Set_Board(); });
         return;
     }
+    const QList<Int16> celebrated = Winners.contains(Winner) ? Winners : QList<Int16>{Winner};
     if (Tick == lastTickOfCycle)
         skipOnError([&] { Flash_Left = platform::sub16(Flash_Left, 1); });
-    skipOnError([&] { Running(Winner); });
+    for (const Int16 w : celebrated)
+        skipOnError([&] { Running(w); });
     skipOnError([&] { advanceTick(); });
-    // Bars 0 to 5 always exist, played or not; the leader copies its own colour when Tick is its slot.
-    skipOnError([&] { Team_Label(Winner)->setBackColor(Team_Label(Tick)->BackColor()); });
+    // Bars 0 to 5 always exist, played or not; a leader copies its own colour when Tick is its slot. The
+    // colour is read once, so leaders tied at the top flash in unison.
+    QColor colour;
+    if (skipOnError([&] { colour = Team_Label(Tick)->BackColor(); }))
+        for (const Int16 w : celebrated)
+            skipOnError([&] { Team_Label(w)->setBackColor(colour); });
 }
 
 } // namespace board

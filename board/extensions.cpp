@@ -92,3 +92,14 @@ void boardUnloading() {
 }
 
 } // namespace board::extensions
+
+namespace board::extensions {
+
+void raceEnded() {
+    const auto list = attached();
+    for (const auto& [name, extension] : list)
+        if (extension.raceEnded)
+            extension.raceEnded();
+}
+
+} // namespace board::extensions

@@ -17,6 +17,7 @@ namespace board::extensions {
 struct Extension {
     std::function<void()> loaded;    // the board has loaded and shows its window
     std::function<void()> unloading; // the board is about to unload (back to the setup screen, the end)
+    std::function<void()> raceEnded; // a race has ended: the board shows its closing redraw
 };
 
 // Attaching under a name that is attached already replaces that extension; detach takes it away.
@@ -34,5 +35,6 @@ void onSettingsStripRightPress(std::function<void()> pressed, const QString& too
 // Called by the board itself.
 void boardLoaded();
 void boardUnloading();
+void raceEnded();
 
 } // namespace board::extensions

@@ -7,6 +7,7 @@
 #include "platform/arith.h"
 #include "platform/checked_array.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -43,6 +44,7 @@ public:
     QString Edit_Mode;                             // "score" or "tname": what the entry box edits
     Int16 Edit_Team = 0;                           // slot whose name button last opened the entry box
     Int16 Winner = 0;                              // slot celebrated by the winner button
+    QList<Int16> Winners;                          // with it, every other slot tied at the top
     Int16 Flash_Left = 0;                          // celebration cycles still to run
     Int16 Race_Left = 0;                           // race cycles still to run
     Int16 Tick = 0;                                // phase 0 to 5 of a cycle; the runner frame painted
@@ -68,6 +70,7 @@ public:
     void Over_Computer();
     // Tick on to the next phase of the cycle, 5 wrapping to 0; shared by both timers.
     void advanceTick();
+    void recordRaceEnd();
 
     // ---- celebration.cpp ----
     void Win_Score();

@@ -122,6 +122,62 @@ Celebration celebrate() {
     return Celebration::Started;
 }
 
+namespace {
+
+// Taking back and giving back differ only in the sign: the award's points leave or join the team's
+// pending points.
+Undo undo(Hand hand, bool giving) {
+    Undo result;
+    result.busy = busy();
+    if (result.busy != Busy::No)
+        return result;
+    game::Evening& e = game::evening();
+    const std::optional<int> award = giving ? e.toGiveBack() : e.toTakeBack();
+    if (!award) {
+        result.outcome = Undo::Outcome::Nothing;
+        return result;
+    }
+    result.award = e.events()[*award];
+    result.raced = e.wasRaced(*award);
+    main& b = board();
+    const Int32 change = giving ? result.award.points : -result.award.points;
+    // A slot the board no longer plays, or pending points that would leave 32 bits: nothing changes.
+    if (result.award.slot >= teamsInPlay() || !platform::skipOnError([&] {
+            b.Add_Score(result.award.slot) = platform::add32(b.Add_Score(result.award.slot), change);
+        })) {
+        result.outcome = Undo::Outcome::TooMany;
+        return result;
+    }
+    if (giving) {
+        e.gaveBack(*award, hand);
+        // As the entry did: a total past the maximum raises it.
+        b.enterPoints(result.award.slot, std::nullopt, hand);
+    } else {
+        e.tookBack(*award, hand);
+    }
+    game::keeper().changed(b.Add_Score);
+    result.outcome = Undo::Outcome::Done;
+    return result;
+}
+
+} // namespace
+
+Undo takeBack(Hand hand) {
+    return undo(hand, false);
+}
+
+Undo giveBack(Hand hand) {
+    return undo(hand, true);
+}
+
+const game::Evening& evening() {
+    return game::evening();
+}
+
+bool entryBoxOpen() {
+    return board().isLoaded() && board().Text1->isVisible();
+}
+
 Saved save() {
     Saved result;
     result.busy = busy();

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #pragma once
 
+#include "game/evening.h"
 #include "platform/arith.h"
 
 #include <QList>
@@ -18,8 +19,8 @@ namespace board::operations {
 using platform::Int16;
 using platform::Int32;
 
-// Who gave an award: the entry box on the board, the phone, the operator's window.
-enum class Hand { Laptop, Phone, Desk };
+// Who gave an award or took one back: the entry box on the board, the phone, the operator's window.
+using game::Hand;
 
 // Why the board cannot take a hand's operation now.
 enum class Busy {
@@ -87,5 +88,25 @@ struct Saved {
     QStringList notes;    // of those, what a save that worked had to say besides that it worked
 };
 Saved save();
+
+// Takes back the newest award not taken back yet: still pending, its points leave the pending points;
+// raced already, its opposite is pending, so the next race moves the bar back (points move only in
+// races). Gives back what was taken back, the last first, until a new award is made. The maximum score
+// stays where it is when taking back; giving back raises it as the entry did.
+struct Undo {
+    enum class Outcome { Done, Nothing, TooMany, Busy };
+    Outcome outcome = Outcome::Busy;
+    Busy busy = Busy::No;
+    game::Evening::Event award; // the award taken back or given back
+    bool raced = false;         // it was raced already
+};
+Undo takeBack(Hand hand);
+Undo giveBack(Hand hand);
+
+// The evening's record, as a hand shows it.
+const game::Evening& evening();
+
+// Whether the board's own entry box is open: its keys are its own then.
+bool entryBoxOpen();
 
 } // namespace board::operations

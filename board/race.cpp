@@ -5,11 +5,14 @@
 // step on; the 181st tick adds the points and redraws the board exactly.
 #include "main.h"
 
+#include "extensions.h"
+#include "game/evening.h"
 #include "game/keeper.h"
 #include "game/module1.h"
 #include "platform/convert.h"
 #include "platform/failure.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace board {
@@ -58,6 +61,7 @@ void main::Timer1_Timer() {
         skipOnError([&] { Timer1->setEnabled(false); });
         skipOnError([&] { Over_Computer(); });
         skipOnError([&] { Set_Board(); });
+        recordRaceEnd();
         game::keeper().changed(Add_Score);
         return;
     }
@@ -78,6 +82,17 @@ void main::Timer1_Timer() {
         skipOnError([&] { Running(static_cast<Int16>(i)); });
     }
     skipOnError([&] { advanceTick(); });
+}
+
+// The race closes the evening's round with the standings it left, and what hangs on the board (the
+// record's picture of the race) sees the board as the room does now.
+void main::recordRaceEnd() {
+    const game::Module1& g = game::state();
+    QList<game::Evening::Standing> standings;
+    for (int i = 0; i < std::clamp(static_cast<int>(g.Team_Count), 0, teamRows); ++i)
+        standings.append({static_cast<Int16>(i), g.Team_Name(i), g.Team_Score(i)});
+    game::evening().raceEnded(standings);
+    extensions::raceEnded();
 }
 
 void main::advanceTick() {

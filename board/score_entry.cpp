@@ -4,6 +4,7 @@
 // button) or for the team's name (right button); Enter commits. Points stay pending until the next race.
 #include "main.h"
 
+#include "game/evening.h"
 #include "game/keeper.h"
 #include "game/module1.h"
 #include "platform/convert.h"
@@ -65,11 +66,13 @@ void main::Text1_KeyDown(int keyCode, int /*shift*/) {
     game::keeper().changed(Add_Score);
 }
 
-bool main::enterPoints(Int16 slot, std::optional<Int16> points, operations::Hand /*hand*/) {
+bool main::enterPoints(Int16 slot, std::optional<Int16> points, operations::Hand hand) {
     game::Module1& g = game::state();
     bool added = false;
     if (points)
         added = skipOnError([&] { Add_Score(slot) = platform::add32(Add_Score(slot), *points); });
+    if (added && *points != 0)
+        skipOnError([&] { game::evening().awarded(slot, g.Team_Name(slot), *points, hand); });
     // A total that overflows counts as 0, which raises nothing on a board with a positive maximum.
     Int32 total = 0;
     skipOnError([&] { total = platform::add32(g.Team_Score(slot), Add_Score(slot)); });

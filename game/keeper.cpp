@@ -42,13 +42,17 @@ QString Keeper::saved(const Pending& pending) {
 void Keeper::boardStarted(Pending& pending) {
     const std::optional<KeptGame> resumed = std::exchange(resuming_, std::nullopt);
     // Continued only when the board started is the game resumed: a board chosen from the list after
-    // "예" starts afresh, without the kept game's pending points.
+    // "예" starts afresh, without the kept game's pending points, and a new evening.
     if (resumed && sameBoard(resumed->state, state())) {
         for (int i = 0; i < state().Team_Count; ++i)
             pending(i) = resumed->pending(i);
+        evening() = resumed->evening;
+        if (evening().name().isEmpty())
+            evening().begin(Evening::now());
         keep(pending, true);
         return;
     }
+    evening().begin(Evening::now());
     keep(pending, false);
 }
 
@@ -88,11 +92,12 @@ QString Keeper::waitUntilKept() {
 // over a board saved later and be saved over it. A write that failed is tried again at the next change.
 void Keeper::keep(const Pending& pending, std::optional<bool> mark) {
     const QString path = keptGamePath();
-    const QByteArray game = writeKeptGame({state(), pending, false});
+    const QByteArray game = writeKeptGame({state(), pending, false, evening()});
     const bool unsaved = mark.value_or(true);
     if (path == lastPath_ && game == lastGame_ && (!mark || *mark == lastUnsaved_) && failure().isEmpty())
         return;
-    keptGameFile().replace(path, unsaved ? writeKeptGame({state(), pending, true}) : game, !unsaved);
+    keptGameFile().replace(path, unsaved ? writeKeptGame({state(), pending, true, evening()}) : game,
+                           !unsaved);
     lastPath_ = path;
     lastGame_ = game;
     lastUnsaved_ = unsaved;

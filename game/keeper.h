@@ -26,8 +26,8 @@ public:
     QString saved(const Pending& pending);
 
     // After the start has shown a board (whose load cleared its pending points). The game continued
-    // from the kept one gets its pending points back and stays unsaved; any other board is kept as
-    // saved, as there is nothing of it to lose yet.
+    // from the kept one gets its pending points and its evening's record back and stays unsaved; any
+    // other board begins a new evening and is kept as saved, as there is nothing of it to lose yet.
     void boardStarted(Pending& pending);
 
     // At program start: the kept game when it holds changes that were not saved.

@@ -41,7 +41,10 @@ QByteArray writeKeptGame(const KeptGame& game) {
     QByteArray bytes = signature() + lineEnd();
     bytes += QByteArrayLiteral("unsaved;") + (game.unsaved ? '1' : '0') + lineEnd();
     bytes += QByteArrayLiteral("board;") + QUrl::toPercentEncoding(game.state.Save_Name) + lineEnd();
-    bytes += pending + lineEnd() + lineEnd();
+    bytes += pending + lineEnd();
+    for (const QByteArray& line : game.evening.lines())
+        bytes += line + lineEnd();
+    bytes += lineEnd();
     // The raced scores: with no points pending the writer never meets a sum beyond 32 bits.
     return bytes + writeBoard(game.state, Pending{}).bytes;
 }
@@ -53,6 +56,7 @@ std::optional<KeptGame> readKeptGame(QByteArrayView bytes) {
     KeptGame game;
     readBoard(bytes.sliced(end + ownLinesEnd().size()), game.state);
     const QList<QByteArray> lines = bytes.first(end).toByteArray().split('\n');
+    game.evening = Evening::fromLines(lines);
     for (const QByteArray& line : lines) {
         const QList<QByteArray> fields = line.trimmed().split(';');
         const QByteArray& key = fields.first();

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #pragma once
 
+#include "evening.h"
 #include "module1.h"
 
 #include <QByteArray>
@@ -18,6 +19,8 @@
 //     unsaved;1 CR LF                  changed since the board was started, loaded or saved (1) or not (0)
 //     board;%EC%A0%80%EB%85%81 CR LF   the board name, Save_Name, as percent-encoded UTF-8; empty: none
 //     pending;20;0;-5 CR LF            each team's pending points, in slot order
+//     evening;2026-12-12_19-30-15 CR LF   the evening's record (evening.h): its name, then a line an
+//     award;2026-12-12T19:31:05;1;30;laptop;%EC%86%8C%EB%A7%9D CR LF    event, in order
 //     CR LF                            the end of its own lines
 //     3;500;50 CR LF  믿음;100 CR LF  ...  CR LF   the board, scores as raced (pending points apart)
 //
@@ -35,6 +38,7 @@ struct KeptGame {
     Module1 state; // teams, names, raced scores, maximum score, speed and the board name
     Pending pending;
     bool unsaved = false;
+    Evening evening; // a kept game of an earlier version has none: an evening continued from it starts one
 };
 
 QByteArray writeKeptGame(const KeptGame& game);

@@ -15,12 +15,24 @@ QByteArray toJson(const BoardView& view) {
                                  {QStringLiteral("name"), team.name},
                                  {QStringLiteral("score"), team.score},
                                  {QStringLiteral("pending"), team.pending}});
+    QJsonArray awards;
+    for (const AwardView& award : view.awards)
+        awards.append(QJsonObject{{QStringLiteral("at"), award.at},
+                                  {QStringLiteral("round"), award.round},
+                                  {QStringLiteral("team"), award.team},
+                                  {QStringLiteral("points"), award.points},
+                                  {QStringLiteral("hand"), award.hand},
+                                  {QStringLiteral("takenBack"), award.takenBack},
+                                  {QStringLiteral("raced"), award.raced}});
     return QJsonDocument(QJsonObject{{QStringLiteral("loaded"), view.loaded},
                                      {QStringLiteral("teams"), teams},
                                      {QStringLiteral("max"), view.maxScore},
                                      {QStringLiteral("racing"), view.racing},
                                      {QStringLiteral("celebrating"), view.celebrating},
-                                     {QStringLiteral("named"), view.named}})
+                                     {QStringLiteral("named"), view.named},
+                                     {QStringLiteral("awards"), awards},
+                                     {QStringLiteral("canTakeBack"), view.canTakeBack},
+                                     {QStringLiteral("canGiveBack"), view.canGiveBack}})
         .toJson(QJsonDocument::Compact);
 }
 

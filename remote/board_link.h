@@ -16,13 +16,27 @@ struct TeamView {
     qint32 pending = 0;
 };
 
+// One award of the evening, as the phone lists it.
+struct AwardView {
+    QString at; // "19:31"
+    int round = 1;
+    QString team;
+    qint32 points = 0;
+    QString hand; // "노트북", "휴대폰", "운영자 창"
+    bool takenBack = false;
+    bool raced = false; // a race has run since: its points are in the score
+};
+
 struct BoardView {
     bool loaded = false;
     QList<TeamView> teams;
     qint32 maxScore = 0;
     bool racing = false;
     bool celebrating = false;
-    bool named = false; // the board has a name, so the phone may save it
+    bool named = false;      // the board has a name, so the phone may save it
+    QList<AwardView> awards; // the evening's newest first, the newest few
+    bool canTakeBack = false;
+    bool canGiveBack = false;
 };
 
 QByteArray toJson(const BoardView& view);
@@ -47,6 +61,8 @@ public:
     virtual Answer startRace() = 0;
     virtual Answer celebrate() = 0;
     virtual Answer save() = 0;
+    virtual Answer takeBack() = 0;
+    virtual Answer giveBack() = 0;
 };
 
 } // namespace remote

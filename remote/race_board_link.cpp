@@ -41,6 +41,18 @@ BoardView RaceBoardLink::view() const {
     view.racing = board.racing;
     view.celebrating = board.celebrating;
     view.named = !board.boardName.isEmpty();
+    const game::Evening& evening = ops::evening();
+    const QList<game::Evening::Event>& events = evening.events();
+    for (qsizetype i = events.size() - 1; i >= 0 && view.awards.size() < awardsShown; --i) {
+        const game::Evening::Event& e = events[i];
+        if (e.kind != game::Evening::Event::Kind::Award)
+            continue;
+        const int award = static_cast<int>(i);
+        view.awards.append({e.at.toString(QStringLiteral("HH:mm")), e.round, e.team, e.points,
+                            game::handName(e.hand), evening.isTakenBack(award), evening.wasRaced(award)});
+    }
+    view.canTakeBack = evening.toTakeBack().has_value();
+    view.canGiveBack = evening.toGiveBack().has_value();
     return view;
 }
 
@@ -107,6 +119,43 @@ Answer RaceBoardLink::save() {
     }
     QStringList said = {QStringLiteral("'%1' 점수판을 저장했습니다.").arg(saved.boardName)};
     return {200, (said + saved.notes).join(u'\n')};
+}
+
+namespace {
+
+Answer undone(const ops::Undo& undo, bool giving) {
+    switch (undo.outcome) {
+    case ops::Undo::Outcome::Busy:
+        return refusedWhile(undo.busy);
+    case ops::Undo::Outcome::Nothing:
+        return {409, giving ? QStringLiteral("되살릴 점수가 없습니다.")
+                            : QStringLiteral("취소할 점수가 없습니다.")};
+    case ops::Undo::Outcome::TooMany:
+        return {409, QStringLiteral("%1 팀의 더할 점수가 너무 커서 바꿀 수 없습니다. 먼저 경주를 하세요.")
+                         .arg(undo.award.team)};
+    case ops::Undo::Outcome::Done:
+        break;
+    }
+    const QString what = QStringLiteral("%1 팀에 %2에 준 %3점")
+                             .arg(undo.award.team, undo.award.at.toString(QStringLiteral("HH:mm")))
+                             .arg(undo.award.points);
+    if (giving)
+        return {200, QStringLiteral("%1을(를) 되살렸습니다.").arg(what)};
+    if (undo.raced)
+        return {
+            200,
+            QStringLiteral("%1을(를) 취소했습니다. 이미 경주한 점수라 다음 경주에서 돌아갑니다.").arg(what)};
+    return {200, QStringLiteral("%1을(를) 취소했습니다.").arg(what)};
+}
+
+} // namespace
+
+Answer RaceBoardLink::takeBack() {
+    return undone(ops::takeBack(ops::Hand::Phone), false);
+}
+
+Answer RaceBoardLink::giveBack() {
+    return undone(ops::giveBack(ops::Hand::Phone), true);
 }
 
 } // namespace remote

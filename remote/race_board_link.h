@@ -15,6 +15,11 @@ public:
     Answer startRace() override;
     Answer celebrate() override;
     Answer save() override;
+    Answer takeBack() override;
+    Answer giveBack() override;
+
+    // The awards the phone lists, the newest first.
+    static constexpr int awardsShown = 30;
 };
 
 } // namespace remote

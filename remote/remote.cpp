@@ -63,15 +63,15 @@ void Remote::attach() {
         else
             instance().openPairing();
     };
-    board::extensions::attach(
-        QStringLiteral("remote"),
-        {[toggle] {
-             board::extensions::addKey(QKeySequence(Qt::Key_F3), toggle);
-             board::extensions::onSettingsStripRightPress(
-                 [] { instance().openPairing(); },
-                 QStringLiteral("오른쪽 단추로 누르거나 F3 키를 누르면 휴대폰 리모컨 연결 창이 열립니다"));
-         },
-         [] { instance().stop(); }});
+    board::extensions::Extension remote;
+    remote.loaded = [toggle] {
+        board::extensions::addKey(QKeySequence(Qt::Key_F3), toggle);
+        board::extensions::onSettingsStripRightPress(
+            [] { instance().openPairing(); },
+            QStringLiteral("오른쪽 단추로 누르거나 F3 키를 누르면 휴대폰 리모컨 연결 창이 열립니다"));
+    };
+    remote.unloading = [] { instance().stop(); };
+    board::extensions::attach(QStringLiteral("remote"), std::move(remote));
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, &instance(), &Remote::stop, Qt::UniqueConnection);
 }
 

@@ -318,7 +318,8 @@ QByteArray Server::pair(const http::Request& request, const QString& client) {
 }
 
 QByteArray Server::act(const http::Request& request) {
-    static const QList<QByteArray> actions = {"/api/points", "/api/start", "/api/winner", "/api/save"};
+    static const QList<QByteArray> actions = {"/api/points", "/api/start", "/api/winner",
+                                              "/api/save",   "/api/undo",  "/api/redo"};
     if (!actions.contains(request.path))
         return notFound();
     if (!hasSession(request))
@@ -341,6 +342,10 @@ QByteArray Server::act(const http::Request& request) {
         answer = board_.startRace();
     } else if (request.path == "/api/winner") {
         answer = board_.celebrate();
+    } else if (request.path == "/api/undo") {
+        answer = board_.takeBack();
+    } else if (request.path == "/api/redo") {
+        answer = board_.giveBack();
     } else {
         answer = board_.save();
     }

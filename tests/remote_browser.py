@@ -117,6 +117,15 @@ try:
     driver.find_element(By.ID, "save").click()
     wait.until(lambda d: "저장했습니다" in text_of("message"))
     shot("phone-saved")
+
+    step("the evening's awards, newest first; take back the last one, raced already")
+    awards = [e.text for e in driver.find_elements(By.CSS_SELECTOR, "#awards li")]
+    assert len(awards) == 2 and "사랑 +12" in awards[0] and "소망 +30" in awards[1], awards
+    driver.find_element(By.ID, "undo").click()
+    wait.until(lambda d: "취소했습니다" in text_of("message"))
+    wait.until(lambda d: "taken-back" in d.find_elements(By.CSS_SELECTOR, "#awards li")[0].get_attribute("class"))
+    wait.until(lambda d: d.find_elements(By.CSS_SELECTOR, "#teams li .pending")[2].text == "-12")
+    shot("phone-taken-back")
     console_clean("at the end")
     step("done")
 finally:

@@ -75,6 +75,9 @@ private slots:
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QByteArray text = saved.readAll();
         QVERIFY2(text.contains(";510") && text.contains(";112"), text.constData());
+        // Taken back on the phone after the race: its opposite is pending, the score stays until a race.
+        QCOMPARE(b.Add_Score(2), -12);
+        QCOMPARE(g.Team_Score(2), 112);
 
         // A second phone pairs through the QR code's address and takes the first one's place.
         QTest::keyClick(b.window.get(), Qt::Key_F3);

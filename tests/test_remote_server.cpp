@@ -24,14 +24,16 @@ namespace {
 // What the server sees of a board: three teams, and a record of the operations that ran.
 class FakeBoard final : public remote::BoardLink {
 public:
-    remote::BoardView board{true,
-                            {{0, QStringLiteral("믿음"), 0, 0},
-                             {1, QStringLiteral("소망"), 480, 0},
-                             {2, QStringLiteral("사랑"), 100, 0}},
-                            500,
-                            false,
-                            false,
-                            true};
+    remote::BoardView board = [] {
+        remote::BoardView view;
+        view.loaded = true;
+        view.teams = {{0, QStringLiteral("믿음"), 0, 0},
+                      {1, QStringLiteral("소망"), 480, 0},
+                      {2, QStringLiteral("사랑"), 100, 0}};
+        view.maxScore = 500;
+        view.named = true;
+        return view;
+    }();
     QStringList ran;
     remote::BoardView view() const override { return board; }
     remote::Answer givePoints(int slot, const QString& points) override {
@@ -41,6 +43,8 @@ public:
     remote::Answer startRace() override { return did(QStringLiteral("start")); }
     remote::Answer celebrate() override { return did(QStringLiteral("winner")); }
     remote::Answer save() override { return did(QStringLiteral("save")); }
+    remote::Answer takeBack() override { return did(QStringLiteral("undo")); }
+    remote::Answer giveBack() override { return did(QStringLiteral("redo")); }
 
 private:
     remote::Answer did(const QString& what) {
@@ -249,6 +253,8 @@ private slots:
         QTest::newRow("start") << change("/api/start", "{}", page) << 200 << "start";
         QTest::newRow("winner") << change("/api/winner", "{}", page) << 200 << "winner";
         QTest::newRow("save") << change("/api/save", "{}", page) << 200 << "save";
+        QTest::newRow("take back") << change("/api/undo", "{}", page) << 200 << "undo";
+        QTest::newRow("give back") << change("/api/redo", "{}", page) << 200 << "redo";
         QTest::newRow("json with a charset")
             << change("/api/start", "{}",
                       origin + "Cookie: %1\r\nContent-Type: application/json; charset=utf-8\r\n")
@@ -261,7 +267,8 @@ private slots:
         QTest::newRow("fractional team") << points(R"({"team":0.5,"points":"5"})") << 200 << "points -1 5";
         QTest::newRow("negative team") << points(R"({"team":-1,"points":"5"})") << 200 << "points -1 5";
 
-        for (const char* path : {"/api/points", "/api/start", "/api/winner", "/api/save"}) {
+        for (const char* path :
+             {"/api/points", "/api/start", "/api/winner", "/api/save", "/api/undo", "/api/redo"}) {
             const QByteArray name = QByteArray(path).mid(5);
             const QByteArray body = R"({"team":0,"points":"30"})";
             QTest::newRow(name + " without a session")

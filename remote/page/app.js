@@ -59,6 +59,15 @@
     if (list.children.length !== b.teams.length) {
       list.replaceChildren(...b.teams.map(makeRow));
     }
+    $('undo').disabled = busy || !b.canTakeBack;
+    $('redo').disabled = busy || !b.canGiveBack;
+    $('awards').replaceChildren(...(b.awards || []).map(awardRow));
+    if (!(b.awards || []).length) {
+      const none = document.createElement('li');
+      none.className = 'none';
+      none.textContent = '아직 준 점수가 없습니다.';
+      $('awards').append(none);
+    }
     b.teams.forEach((team, i) => {
       const row = list.children[i];
       row.querySelector('.name').textContent = team.name;
@@ -68,6 +77,16 @@
       pending.className = team.pending < 0 ? 'pending minus' : 'pending';
       for (const control of row.querySelectorAll('input, button')) control.disabled = busy;
     });
+  }
+
+  // One award of the evening, newest first: taken back ones stay in the list, struck through.
+  function awardRow(a) {
+    const row = document.createElement('li');
+    row.className = a.takenBack ? 'award taken-back' : 'award';
+    const points = a.points > 0 ? `+${a.points}` : `${a.points}`;
+    const state = a.takenBack ? (a.raced ? ' · 취소됨 (다음 경주에서 돌아감)' : ' · 취소됨') : '';
+    row.textContent = `${a.at} ${a.round}회 ${a.team} ${points} · ${a.hand}${state}`;
+    return row;
   }
 
   function makeRow(team) {
@@ -148,6 +167,8 @@
   $('start').addEventListener('click', async () => handle(await post('/api/start')));
   $('winner').addEventListener('click', async () => handle(await post('/api/winner')));
   $('save').addEventListener('click', async () => handle(await post('/api/save')));
+  $('undo').addEventListener('click', async () => handle(await post('/api/undo')));
+  $('redo').addEventListener('click', async () => handle(await post('/api/redo')));
 
   // The QR code carries the pairing secret after '#', which never leaves the phone except to pair.
   const secret = new URLSearchParams(location.hash.slice(1)).get('k');

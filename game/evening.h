@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
+#pragma once
+
+#include "module1.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+// The evening's record: every award as it was made, every taking back and giving back, and the standings
+// after each race, from a board's start on the setup screen until the board is left. It is kept with the
+// game (the kept game carries it), so an evening continued after a crash continues its record; the
+// record's files for the operator (the CSV and the pictures of the races) are written from it.
+namespace game {
+
+// Who gave an award, or took one back.
+enum class Hand { Laptop, Phone, Desk };
+// Its name as the operator reads it: "노트북", "휴대폰", "운영자 창".
+QString handName(Hand hand);
+
+class Evening {
+public:
+    struct Standing {
+        Int16 slot = 0;
+        QString team;
+        Int32 score = 0;
+    };
+
+    struct Event {
+        enum class Kind { Award, TakeBack, GiveBack, Race };
+        Kind kind = Kind::Award;
+        QDateTime at;
+        int round = 1; // races run this evening + 1, when it happened
+        Hand hand = Hand::Laptop;
+        // An award; for a taking back or giving back, the award it concerns (also in `award`).
+        Int16 slot = 0;
+        QString team;
+        Int32 points = 0;
+        int award = -1;            // TakeBack, GiveBack: the index of the award's event
+        QList<Standing> standings; // Race: every team in play, in slot order, as the race left them
+    };
+
+    // A new evening, started now: its record is empty and its name is the time it started.
+    void begin(const QDateTime& now);
+    bool isEmpty() const { return events_.isEmpty(); }
+    // The evening's name, "2026-12-12_19-30-15", for its files; "" before it began.
+    const QString& name() const { return name_; }
+    int races() const { return races_; }
+    int round() const { return races_ + 1; }
+    const QList<Event>& events() const { return events_; }
+
+    // Points given to a team as they were added, pending until the next race. A new award ends what
+    // could be given back.
+    void awarded(Int16 slot, const QString& team, Int32 points, Hand hand);
+    // The newest award not taken back, and the award taken back last that is not given back yet.
+    std::optional<int> toTakeBack() const;
+    std::optional<int> toGiveBack() const;
+    bool isTakenBack(int award) const;
+    // Whether a race has ended since the award: its points are in the score, not pending.
+    bool wasRaced(int award) const;
+    void tookBack(int award, Hand hand);
+    void gaveBack(int award, Hand hand);
+    // A race closes its round.
+    void raceEnded(const QList<Standing>& standings);
+
+    // Told after every change of the program's evening (evening()), with the event that changed it; a
+    // record read back or copied tells nobody.
+    static void setListener(std::function<void(const Event&)> listener);
+
+    // The record as lines of the kept game ("evening;...", "award;..."), and back. A line that does not
+    // read is left out; the rest of the record stands.
+    QList<QByteArray> lines() const;
+    static Evening fromLines(const QList<QByteArray>& lines);
+
+    // The clock the record reads (tests set their own).
+    static void setClock(std::function<QDateTime()> clock);
+    static QDateTime now();
+
+private:
+    void append(Event event);
+
+    QString name_;
+    int races_ = 0;
+    QList<Event> events_;
+    QList<bool> takenBack_; // per event; only awards are ever taken back
+    QList<int> givingBack_; // awards taken back, the last taken back last, until a new award
+};
+
+// The program-wide evening.
+Evening& evening();
+
+} // namespace game

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
+#pragma once
+
+#include <QLabel>
+#include <QTimer>
+
+namespace record {
+
+// A short line at the top of the board that leaves by itself: what was just taken back or given back.
+// Small and out of the rows' way, so the room's game goes on under it.
+class Note final : public QLabel {
+public:
+    explicit Note(QWidget* board);
+    void say(const QString& text);
+
+    static constexpr int shownMs = 4000;
+
+private:
+    QTimer leave_;
+};
+
+} // namespace record

@@ -1,0 +1,243 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
+// The evening's record through the real screens: awards given on the board, taken back and given back
+// with the keyboard between races, the note the board shows, the table and the pictures in "기록", and the
+// record going on after a kill and a restart.
+#include "board_builders.h"
+#include "game/keeper.h"
+#include "game/kept_game.h"
+#include "keyboard/board_keys.h"
+#include "platform/program.h"
+#include "record/handout.h"
+#include "record/record.h"
+#include "setup/FRMlogo.h"
+#include "setup/continue_question.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+
+using testing::u;
+using testing::board_play::screen;
+using Kind = game::Evening::Event::Kind;
+
+namespace {
+
+QDateTime at(int second) {
+    return QDateTime(QDate(2026, 12, 12), QTime(19, 30, 0)).addSecs(second);
+}
+
+setup::FRMlogo& setupScreen() {
+    return setup::FRMlogo::instance();
+}
+
+// Ticks the boxes on the setup screen and starts the board.
+void startBoard(const QList<int>& boxes) {
+    setup::FRMlogo& s = setupScreen();
+    s.Show();
+    for (const int box : boxes) {
+        QTest::mouseClick(s.Team(box), Qt::LeftButton, {}, QPoint(7, s.Team(box)->height() / 2));
+        QTest::keyClick(s.Text1, Qt::Key_Return);
+    }
+    QTest::mouseClick(s.Cmd(setup::CmdButton::Start), Qt::LeftButton);
+    QVERIFY(screen().isLoaded());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(QTest::qWaitForWindowActive(screen().window.get()));
+}
+
+// Points typed into a team's entry box, opened by the team's digit key.
+void give(int team, const QString& points) {
+    QTest::keyClick(screen().window.get(), static_cast<char>('0' + (team + 1) % 10));
+    QVERIFY(screen().Text1->isVisible());
+    testing::board_play::typeOver(points);
+    testing::board_play::enter();
+}
+
+void key(QKeySequence::StandardKey standard) {
+    const QKeyCombination combination = QKeySequence(standard)[0];
+    QTest::keyClick(screen().window.get(), combination.key(), combination.keyboardModifiers());
+}
+
+void race() {
+    QTest::mouseClick(screen().Command1(board::CommandBar::Start), Qt::LeftButton);
+    testing::board_play::ticks(181);
+    QVERIFY(!screen().Timer1->Enabled());
+}
+
+QString noteShown() {
+    const auto* note = screen().window->findChild<QLabel*>(QStringLiteral("recordNote"));
+    return note && note->isVisible() ? note->text() : QString();
+}
+
+QList<Kind> kinds() {
+    QList<Kind> out;
+    for (const auto& e : game::evening().events())
+        out << e.kind;
+    return out;
+}
+
+} // namespace
+
+class RecordTest : public testing::GuiTest {
+    Q_OBJECT
+
+    int second = 0;
+
+    void setUp() override {
+        second = 0;
+        game::Evening::setClock([this] { return at(++second); });
+        game::evening() = game::Evening{};
+        record::attach();
+        keyboard::attachToBoard();
+    }
+    void tearDown() override {
+        testing::unloadScreens();
+        keyboard::detachFromBoard();
+        record::detach();
+        game::Evening::setClock(nullptr);
+        game::Keeper::waitUntilKept();
+    }
+
+private slots:
+    // 30 to the wrong team, taken back; 30 to the right team; a race, taken back, a race: the bar is back
+    // where it was; given back, pending again.
+    void anEveningOnTheBoard() {
+        startBoard({0, 1});
+        board::main& b = screen();
+        const float emptyBar = b.Team_Label(0)->Width();
+
+        give(1, u("30"));
+        QCOMPARE(b.Add_Score(1), 30);
+        key(QKeySequence::Undo);
+        QCOMPARE(b.Add_Score(1), 0);
+        QCOMPARE(noteShown(), u("취소: 소망 +30점"));
+        give(0, u("30"));
+        // A new award: nothing to give back any more.
+        key(QKeySequence::Redo);
+        QCOMPARE(b.Add_Score(1), 0);
+        race();
+        QCOMPARE(game::state().Team_Score(0), 30);
+        QCOMPARE(game::state().Team_Score(1), 0);
+        const float grown = b.Team_Label(0)->Width();
+        QVERIFY(grown > emptyBar);
+
+        key(QKeySequence::Undo);
+        QCOMPARE(b.Add_Score(0), -30);
+        QCOMPARE(game::state().Team_Score(0), 30); // points move only in races
+        QVERIFY(noteShown().contains(u("다음 경주에서 돌아갑니다")));
+        race();
+        QCOMPARE(game::state().Team_Score(0), 0);
+        QCOMPARE(b.Team_Label(0)->Width(), emptyBar);
+
+        QTest::keyClick(b.window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(b.Add_Score(0), 30);
+        QCOMPARE(noteShown(), u("되살림: 믿음 +30점"));
+        QCOMPARE(kinds(), (QList<Kind>{Kind::Award, Kind::TakeBack, Kind::Award, Kind::Race, Kind::TakeBack,
+                                       Kind::Race, Kind::GiveBack}));
+        const auto& events = game::evening().events();
+        QCOMPARE(events[0].round, 1);
+        QCOMPARE(events[4].round, 2);
+        QCOMPARE(events[6].round, 3);
+        QCOMPARE(events[0].hand, game::Hand::Laptop);
+
+        // Handed out as play went: the table, a picture of each race, and nothing in the boards' list.
+        QCOMPARE(record::waitUntilWritten(), QString());
+        const QDir folder(platform::programFile(record::folderName()));
+        const QString name = game::evening().name();
+        QCOMPARE(name, u("2026-12-12_19-30-01"));
+        QCOMPARE(folder.entryList(QDir::Files, QDir::Name),
+                 (QStringList{name + u(".csv"), name + u("_경주01.png"), name + u("_경주02.png")}));
+        QFile table(folder.filePath(name + u(".csv")));
+        QVERIFY(table.open(QIODevice::ReadOnly));
+        QCOMPARE(table.readAll(), record::table(game::evening()));
+        const QImage picture(folder.filePath(name + u("_경주02.png")));
+        QCOMPARE(picture.size(), b.window->size() * b.window->devicePixelRatio());
+        setupScreen().Show();
+        QTest::mouseClick(setupScreen().Cmd(setup::CmdButton::Load), Qt::LeftButton);
+        QCOMPARE(setupScreen().List1->ListCount(), 0);
+    }
+
+    // Nothing is taken back while a race or a celebration runs, nor while the entry box is open (Ctrl+Z
+    // is the box's own then).
+    void nothingIsTakenBackWhileBusy() {
+        startBoard({0, 1});
+        board::main& b = screen();
+        give(0, u("10"));
+        QTest::mouseClick(b.Command1(board::CommandBar::Start), Qt::LeftButton);
+        testing::board_play::ticks(5);
+        key(QKeySequence::Undo);
+        QCOMPARE(b.Add_Score(0), 10);
+        testing::board_play::ticks(176);
+        QTest::mouseClick(b.Command1(board::CommandBar::Winner), Qt::LeftButton);
+        key(QKeySequence::Undo);
+        QCOMPARE(b.Add_Score(0), 0);
+        QCOMPARE(board::operations::takeBack(game::Hand::Phone).outcome,
+                 board::operations::Undo::Outcome::Busy);
+        for (int i = 0; i < 31; ++i)
+            b.Timer2_Timer();
+        QTest::mouseClick(b.Team_CMD(1), Qt::LeftButton);
+        testing::board_play::typeOver(u("5"));
+        key(QKeySequence::Undo);
+        QVERIFY(b.Text1->isVisible());
+        QCOMPARE(game::evening().toTakeBack().has_value(), true);
+        QCOMPARE(board::operations::takeBack(game::Hand::Phone).outcome,
+                 board::operations::Undo::Outcome::Done);
+        QCOMPARE(b.Add_Score(0), -10);
+    }
+
+    // A digit for a team not in play does nothing; the entry box, open, takes the digits as text.
+    void digitKeysOpenTheEntryBox() {
+        startBoard({0, 1, 2});
+        board::main& b = screen();
+        QTest::keyClick(b.window.get(), '4');
+        QVERIFY(!b.Text1->isVisible());
+        QTest::keyClick(b.window.get(), '3');
+        QVERIFY(b.Text1->isVisible());
+        QCOMPARE(b.Edit_Team, 2);
+        QCOMPARE(b.Text1->Top(), b.Team_CMD(2)->Top());
+        testing::board_play::typeOver(u("25"));
+        testing::board_play::enter();
+        QCOMPARE(b.Add_Score(2), 25);
+        QCOMPARE(b.Team_Label(2)->Text(), u("0"));
+    }
+
+    // A kill, a restart, "예": the record goes on where it stopped, in the same table.
+    void theRecordGoesOnAfterAKill() {
+        startBoard({0, 1});
+        give(0, u("30"));
+        race();
+        give(1, u("7"));
+        key(QKeySequence::Undo);
+        game::Keeper::waitUntilKept();
+        const QList<QByteArray> kept = game::evening().lines();
+        const QString name = game::evening().name();
+
+        // What the last run held in memory is gone; only the program folder remains.
+        testing::unloadScreens();
+        game::state() = game::Module1{};
+        game::keeper() = game::Keeper{};
+        game::evening() = game::Evening{};
+        screen().Add_Score.fill(0);
+        env->dialogs.yesNo = {true};
+        setupScreen().Show();
+        setup::offerKeptGame();
+        QTest::mouseClick(setupScreen().Cmd(setup::CmdButton::Start), Qt::LeftButton);
+        QVERIFY(screen().isLoaded());
+        QVERIFY(QTest::qWaitForWindowActive(screen().window.get()));
+        QCOMPARE(game::evening().lines(), kept);
+        QCOMPARE(game::evening().round(), 2);
+
+        give(1, u("9"));
+        QCOMPARE(game::evening().events().last().round, 2);
+        QCOMPARE(game::evening().name(), name);
+        QCOMPARE(record::waitUntilWritten(), QString());
+        QFile table(platform::programFile(record::folderName() + u'/' + record::tableName(game::evening())));
+        QVERIFY(table.open(QIODevice::ReadOnly));
+        // The header, the four awards and the taking back, the race's two rows.
+        QCOMPARE(table.readAll().count("\r\n"), 1 + 4 + 2);
+    }
+};
+
+QTEST_MAIN(RecordTest)
+#include "test_record.moc"
