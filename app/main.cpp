@@ -2,6 +2,7 @@
 // Copyright (C) 2026 Nuribit Play Lab
 // Creates the application and shows the setup screen; the screens do the rest.
 #include "board/main.h"
+#include "desk/desk.h"
 #include "keyboard/board_keys.h"
 #include "platform/end_signals.h"
 #include "record/record.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[]) {
     remote::Remote::attach();
     record::attach();
     keyboard::attachToBoard();
+    desk::attachToBoard();
     setup::FRMlogo::instance().Show();
     // From within the event loop, so that an end signal while the question is open ends the program.
     QTimer::singleShot(0, &app, [] { setup::offerKeptGame(); });

@@ -92,8 +92,9 @@ public:
     void Command6_Click();
     void Command2_Click();
     void Label7_Click();
-    // Where the operator finds the settings dialog: F2 on the board, or a double-click on the settings
-    // strip; F2 again or Escape closes it unapplied, Enter in one of its boxes applies it.
+    // Where the operator finds the settings dialog: F4 on the board, or a double-click on the settings
+    // strip; F4 again or Escape closes it unapplied, Enter in one of its boxes applies it. (F2 is the
+    // operator's window's.)
     void connectSettingsDialog();
     void showSettingsDialog();
     void hideSettingsDialog();

@@ -178,6 +178,15 @@ bool entryBoxOpen() {
     return board().isLoaded() && board().Text1->isVisible();
 }
 
+Saved pressSave() {
+    Saved result;
+    result.busy = busy();
+    if (result.busy != Busy::No)
+        return result;
+    board().Command1_Click(CommandBar::Save);
+    return board().lastSave;
+}
+
 Saved save() {
     Saved result;
     result.busy = busy();

@@ -88,6 +88,9 @@ struct Saved {
     QStringList notes;    // of those, what a save that worked had to say besides that it worked
 };
 Saved save();
+// The save button itself, as a press on the board: a board without a name asks for one, and the board
+// shows its messages. What it came to.
+Saved pressSave();
 
 // Takes back the newest award not taken back yet: still pending, its points leave the pending points;
 // raced already, its opposite is pending, so the next race moves the bar back (points move only in

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Nuribit Play Lab
 // The settings strip: the arrows of the maximum score and of the running speed, the publisher line, and
-// the settings dialog, which the operator opens with F2 or a double-click on the strip.
+// the settings dialog, which the operator opens with F4 or a double-click on the strip.
 #include "main.h"
 
 #include "game/keeper.h"
@@ -105,7 +105,7 @@ void main::Label7_Click() {
 
 void main::connectSettingsDialog() {
     platform::FormWindow* w = window.get();
-    auto* toggle = new QShortcut(QKeySequence(Qt::Key_F2), w);
+    auto* toggle = new QShortcut(QKeySequence(Qt::Key_F4), w);
     QObject::connect(toggle, &QShortcut::activated, w, [this] {
         if (Picture2->isVisible())
             hideSettingsDialog();
@@ -121,7 +121,7 @@ void main::connectSettingsDialog() {
                 Command2_Click();
         });
     new platform::DoubleClickWatcher(Frame2, [this] { showSettingsDialog(); });
-    Frame2->setToolTip(QStringLiteral("두 번 누르거나 F2 키를 누르면 점수판 설정 창이 열립니다"));
+    Frame2->setToolTip(QStringLiteral("두 번 누르거나 F4 키를 누르면 점수판 설정 창이 열립니다"));
     Picture2->setToolTip(QStringLiteral("Esc 키를 누르면 바꾸지 않고 닫습니다"));
 }
 

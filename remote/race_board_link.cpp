@@ -6,6 +6,7 @@
 #include "race_board_link.h"
 
 #include "board/operations.h"
+#include "board/said.h"
 
 namespace remote {
 
@@ -13,20 +14,9 @@ namespace ops = board::operations;
 
 namespace {
 
-Answer refusedWhile(ops::Busy busy) {
-    switch (busy) {
-    case ops::Busy::NotLoaded:
-        return {503, QStringLiteral("점수판이 열려 있지 않습니다. 노트북에서 점수판을 여세요.")};
-    case ops::Busy::Racing:
-        return {409, QStringLiteral("경주가 진행 중입니다. 경주가 끝난 뒤에 다시 누르세요.")};
-    case ops::Busy::Celebrating:
-        return {409, QStringLiteral("승리팀 축하가 진행 중입니다. 끝난 뒤에 다시 누르세요.")};
-    case ops::Busy::DialogOpen:
-        return {409, QStringLiteral("노트북 화면에 열린 창이 있습니다. 노트북에서 먼저 닫아 주세요.")};
-    case ops::Busy::No:
-        break;
-    }
-    return {409, QString()};
+// The board says what happened; the phone hears it with the status that fits it.
+int statusOf(ops::Busy busy) {
+    return busy == ops::Busy::NotLoaded ? 503 : 409;
 }
 
 } // namespace
@@ -61,64 +51,42 @@ Answer RaceBoardLink::givePoints(int slot, const QString& points) {
     using Outcome = ops::Points::Outcome;
     switch (given.outcome) {
     case Outcome::Busy:
-        return refusedWhile(given.busy);
+        return {statusOf(given.busy), ops::said(given, points)};
     case Outcome::NoSuchTeam:
-        return {404, QStringLiteral("그런 팀은 없습니다. 화면을 새로 고쳐 보세요.")};
+        return {404, ops::said(given, points)};
     case Outcome::OutOfRange:
-        return {400,
-                QStringLiteral("점수는 -32768부터 32767까지만 줄 수 있습니다. 아무것도 바꾸지 않았습니다.")};
     case Outcome::NotANumber:
-        return {400, QStringLiteral("'%1'은(는) 숫자가 아닙니다. 점수는 12, -5처럼 숫자로 넣으세요. "
-                                    "아무것도 바꾸지 않았습니다.")
-                         .arg(points.left(20))};
     case Outcome::TooMany:
-        return {400, QStringLiteral("%1 팀의 더할 점수가 너무 커서 더 줄 수 없습니다. 먼저 경주를 하세요. "
-                                    "아무것도 바꾸지 않았습니다.")
-                         .arg(given.team)};
+        return {400, ops::said(given, points)};
     case Outcome::Added:
         break;
     }
-    QString message = given.points >= 0
-                          ? QStringLiteral("%1 팀에 %2점을 더했습니다.").arg(given.team).arg(given.points)
-                          : QStringLiteral("%1 팀에서 %2점을 뺐습니다.").arg(given.team).arg(-given.points);
-    if (given.maxRaised)
-        message += QStringLiteral(" 최대점수가 %1(으)로 올라갔습니다.").arg(given.maxScore);
-    return {200, message};
+    return {200, ops::said(given, points)};
 }
 
 Answer RaceBoardLink::startRace() {
-    switch (ops::startRace()) {
-    case ops::Race::Busy:
-        return refusedWhile(ops::busy());
-    case ops::Race::NothingPending:
-        return {200, QStringLiteral("더할 점수가 없어서 출발하지 않았습니다. 먼저 점수를 주세요.")};
-    case ops::Race::Started:
-        break;
-    }
-    return {200, QStringLiteral("출발! 경주가 시작되었습니다.")};
+    const ops::Race race = ops::startRace();
+    return {race == ops::Race::Busy ? statusOf(ops::busy()) : 200, ops::said(race)};
 }
 
 Answer RaceBoardLink::celebrate() {
-    if (ops::celebrate() == ops::Celebration::Busy)
-        return refusedWhile(ops::busy());
-    return {200, QStringLiteral("승리팀을 축하합니다.")};
+    const ops::Celebration celebration = ops::celebrate();
+    return {celebration == ops::Celebration::Busy ? statusOf(ops::busy()) : 200, ops::said(celebration)};
 }
 
 Answer RaceBoardLink::save() {
     const ops::Saved saved = ops::save();
     switch (saved.outcome) {
     case ops::Saved::Outcome::Busy:
-        return refusedWhile(saved.busy);
+        return {statusOf(saved.busy), ops::said(saved)};
     case ops::Saved::Outcome::NeedsName:
-        return {409, QStringLiteral("이 점수판은 아직 이름이 없습니다. 노트북에서 '저장하기'를 한 번 눌러 "
-                                    "이름을 정하면, 그다음부터 휴대폰으로 저장할 수 있습니다.")};
+        return {409, ops::said(saved)};
     case ops::Saved::Outcome::Failed:
-        return {500, saved.messages.join(u'\n')};
+        return {500, ops::said(saved)};
     case ops::Saved::Outcome::Saved:
         break;
     }
-    QStringList said = {QStringLiteral("'%1' 점수판을 저장했습니다.").arg(saved.boardName)};
-    return {200, (said + saved.notes).join(u'\n')};
+    return {200, ops::said(saved)};
 }
 
 namespace {
@@ -126,26 +94,14 @@ namespace {
 Answer undone(const ops::Undo& undo, bool giving) {
     switch (undo.outcome) {
     case ops::Undo::Outcome::Busy:
-        return refusedWhile(undo.busy);
+        return {statusOf(undo.busy), ops::said(undo, giving)};
     case ops::Undo::Outcome::Nothing:
-        return {409, giving ? QStringLiteral("되살릴 점수가 없습니다.")
-                            : QStringLiteral("취소할 점수가 없습니다.")};
     case ops::Undo::Outcome::TooMany:
-        return {409, QStringLiteral("%1 팀의 더할 점수가 너무 커서 바꿀 수 없습니다. 먼저 경주를 하세요.")
-                         .arg(undo.award.team)};
+        return {409, ops::said(undo, giving)};
     case ops::Undo::Outcome::Done:
         break;
     }
-    const QString what = QStringLiteral("%1 팀에 %2에 준 %3점")
-                             .arg(undo.award.team, undo.award.at.toString(QStringLiteral("HH:mm")))
-                             .arg(undo.award.points);
-    if (giving)
-        return {200, QStringLiteral("%1을(를) 되살렸습니다.").arg(what)};
-    if (undo.raced)
-        return {
-            200,
-            QStringLiteral("%1을(를) 취소했습니다. 이미 경주한 점수라 다음 경주에서 돌아갑니다.").arg(what)};
-    return {200, QStringLiteral("%1을(를) 취소했습니다.").arg(what)};
+    return {200, ops::said(undo, giving)};
 }
 
 } // namespace

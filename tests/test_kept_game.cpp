@@ -97,7 +97,7 @@ void entry(int row, const QString& text, Qt::MouseButton button = Qt::LeftButton
 
 void applySettings(const QString& speed, const QString& maxScore) {
     board::main& b = theBoard();
-    QTest::keyClick(b.window.get(), Qt::Key_F2);
+    QTest::keyClick(b.window.get(), Qt::Key_F4);
     b.Text2->setText(speed);
     b.Text3->setText(maxScore);
     QTest::mouseClick(b.Command2, Qt::LeftButton);

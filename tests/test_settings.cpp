@@ -87,7 +87,7 @@ private slots:
         startTeams({250}, 700, 40);
         showBoard();
         board::main& b = screen();
-        QTest::keyClick(b.window.get(), Qt::Key_F2);
+        QTest::keyClick(b.window.get(), Qt::Key_F4);
         QVERIFY(b.Picture2->isVisible());
         QCOMPARE(b.Picture2->Left(), (b.Picture1->Width() - b.Picture2->Width()) / 2);
         QCOMPARE(b.Picture2->Top(), (b.Picture1->Height() - b.Picture2->Height()) / 2);
@@ -99,7 +99,7 @@ private slots:
 
         QTest::mouseDClick(b.Label6, Qt::LeftButton);
         QVERIFY(b.Picture2->isVisible());
-        QTest::keyClick(b.window.get(), Qt::Key_F2);
+        QTest::keyClick(b.window.get(), Qt::Key_F4);
         QVERIFY(!b.Picture2->isVisible());
         QCOMPARE(game::state().Run_Speed, Int16(40));
         QCOMPARE(game::state().Max_Score, 700);
@@ -129,7 +129,7 @@ private slots:
         startTeams({250}, 500, 50);
         showBoard();
         board::main& b = screen();
-        QTest::keyClick(b.window.get(), Qt::Key_F2);
+        QTest::keyClick(b.window.get(), Qt::Key_F4);
         b.Text2->setText(speedText);
         b.Text3->setText(maxText);
         if (byEnter)

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
+#include "said.h"
+
+namespace board::operations {
+
+QString said(Busy busy) {
+    switch (busy) {
+    case Busy::NotLoaded:
+        return QStringLiteral("점수판이 열려 있지 않습니다. 노트북에서 점수판을 여세요.");
+    case Busy::Racing:
+        return QStringLiteral("경주가 진행 중입니다. 경주가 끝난 뒤에 다시 누르세요.");
+    case Busy::Celebrating:
+        return QStringLiteral("승리팀 축하가 진행 중입니다. 끝난 뒤에 다시 누르세요.");
+    case Busy::DialogOpen:
+        return QStringLiteral("노트북 화면에 열린 창이 있습니다. 노트북에서 먼저 닫아 주세요.");
+    case Busy::No:
+        break;
+    }
+    return {};
+}
+
+QString said(const Points& given, const QString& typed) {
+    using Outcome = Points::Outcome;
+    switch (given.outcome) {
+    case Outcome::Busy:
+        return said(given.busy);
+    case Outcome::NoSuchTeam:
+        return QStringLiteral("그런 팀은 없습니다. 화면을 새로 고쳐 보세요.");
+    case Outcome::OutOfRange:
+        return QStringLiteral("점수는 -32768부터 32767까지만 줄 수 있습니다. 아무것도 바꾸지 않았습니다.");
+    case Outcome::NotANumber:
+        if (typed.trimmed().isEmpty())
+            return QStringLiteral("줄 점수를 넣으세요. 아무것도 바꾸지 않았습니다.");
+        return QStringLiteral("'%1'은(는) 숫자가 아닙니다. 점수는 12, -5처럼 숫자로 넣으세요. "
+                              "아무것도 바꾸지 않았습니다.")
+            .arg(typed.left(20));
+    case Outcome::TooMany:
+        return QStringLiteral("%1 팀의 더할 점수가 너무 커서 더 줄 수 없습니다. 먼저 경주를 하세요. "
+                              "아무것도 바꾸지 않았습니다.")
+            .arg(given.team);
+    case Outcome::Added:
+        break;
+    }
+    QString text = given.points >= 0
+                       ? QStringLiteral("%1 팀에 %2점을 더했습니다.").arg(given.team).arg(given.points)
+                       : QStringLiteral("%1 팀에서 %2점을 뺐습니다.").arg(given.team).arg(-given.points);
+    if (given.maxRaised)
+        text += QStringLiteral(" 최대점수가 %1(으)로 올라갔습니다.").arg(given.maxScore);
+    return text;
+}
+
+QString said(Race race) {
+    switch (race) {
+    case Race::Busy:
+        return said(busy());
+    case Race::NothingPending:
+        return QStringLiteral("더할 점수가 없어서 출발하지 않았습니다. 먼저 점수를 주세요.");
+    case Race::Started:
+        break;
+    }
+    return QStringLiteral("출발! 경주가 시작되었습니다.");
+}
+
+QString said(Celebration celebration) {
+    if (celebration == Celebration::Busy)
+        return said(busy());
+    return QStringLiteral("승리팀을 축하합니다.");
+}
+
+QString said(const Saved& saved) {
+    switch (saved.outcome) {
+    case Saved::Outcome::Busy:
+        return said(saved.busy);
+    case Saved::Outcome::NeedsName:
+        return QStringLiteral("이 점수판은 아직 이름이 없습니다. 노트북에서 '저장하기'를 한 번 눌러 "
+                              "이름을 정하면, 그다음부터 휴대폰으로 저장할 수 있습니다.");
+    case Saved::Outcome::Failed:
+        return saved.messages.join(u'\n');
+    case Saved::Outcome::Saved:
+        break;
+    }
+    return (QStringList{QStringLiteral("'%1' 점수판을 저장했습니다.").arg(saved.boardName)} + saved.notes)
+        .join(u'\n');
+}
+
+QString said(const Undo& undo, bool giving) {
+    switch (undo.outcome) {
+    case Undo::Outcome::Busy:
+        return said(undo.busy);
+    case Undo::Outcome::Nothing:
+        return giving ? QStringLiteral("되살릴 점수가 없습니다.") : QStringLiteral("취소할 점수가 없습니다.");
+    case Undo::Outcome::TooMany:
+        return QStringLiteral("%1 팀의 더할 점수가 너무 커서 바꿀 수 없습니다. 먼저 경주를 하세요.")
+            .arg(undo.award.team);
+    case Undo::Outcome::Done:
+        break;
+    }
+    const QString what = QStringLiteral("%1 팀에 %2에 준 %3점")
+                             .arg(undo.award.team, undo.award.at.toString(QStringLiteral("HH:mm")))
+                             .arg(undo.award.points);
+    if (giving)
+        return QStringLiteral("%1을(를) 되살렸습니다.").arg(what);
+    if (undo.raced)
+        return QStringLiteral("%1을(를) 취소했습니다. 이미 경주한 점수라 다음 경주에서 돌아갑니다.")
+            .arg(what);
+    return QStringLiteral("%1을(를) 취소했습니다.").arg(what);
+}
+
+} // namespace board::operations

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
+#pragma once
+
+#include "board/operations.h"
+
+#include <QLineEdit>
+#include <QList>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace desk {
+
+// A team's points field: its keys are the desk's where the desk has a use for them (Ctrl+Z, Ctrl+Y, F5,
+// F6, Ctrl+S), not the text box's own undo.
+class PointsField final : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    bool event(QEvent* event) override;
+};
+
+// The operator's window, "운영자 창": the laptop's own screen while the board is on the projector. Every
+// team in play with its score and pending points and a field to give points, the evening's record, the
+// command buttons and what the board is doing. What it does runs the board's operations, as a press on
+// the board would; nothing typed here shows on the board.
+//
+// Keys: Up and Down, or Ctrl+1 to Ctrl+9 and Ctrl+0, choose team 1 to 10 and put the keyboard in its
+// points field; Enter adds the points typed; F5 starts the race, F6 celebrates, Ctrl+S saves, Ctrl+Z
+// takes back and Ctrl+Y (Ctrl+Shift+Z) gives back; F2 closes the window.
+class Desk final : public QWidget {
+    Q_OBJECT
+public:
+    Desk();
+
+    // The team whose field has the keyboard (0 for team 1); -1 before there is a team.
+    int chosen() const { return chosen_; }
+    void choose(int slot);
+    // Shows the board as it is now; the desk does it by itself several times a second.
+    void refresh();
+    QString message() const;
+
+    static constexpr int refreshMs = 100;
+
+private:
+    struct Row {
+        QLabel* name = nullptr;
+        QLabel* score = nullptr;
+        QLabel* pending = nullptr;
+        PointsField* field = nullptr;
+        QPushButton* give = nullptr;
+    };
+    void buildRows(int teams);
+    void give(int slot);
+    void say(const QString& text, bool ok);
+    void race();
+    void celebrate();
+    void save();
+    void undo(bool giving);
+    void addKey(const QKeySequence& key, std::function<void()> pressed);
+
+    QLabel* status_ = nullptr;
+    QWidget* teamsBox_ = nullptr;
+    QList<Row> rows_;
+    QListWidget* record_ = nullptr;
+    QLabel* message_ = nullptr;
+    QPushButton* start_ = nullptr;
+    QPushButton* winner_ = nullptr;
+    QPushButton* save_ = nullptr;
+    QPushButton* undo_ = nullptr;
+    QPushButton* redo_ = nullptr;
+    QTimer refresher_;
+    int chosen_ = -1;
+    QByteArray shown_; // what the last refresh showed, so an unchanged board costs nothing
+};
+
+// Hangs the desk on the board: when the board opens on one screen and another screen is there, the desk
+// opens maximised on the other; F2 on the board opens and closes it (with one screen, as an ordinary
+// window); leaving the board closes it.
+void attachToBoard();
+void detachFromBoard();
+// The desk while it is open.
+Desk* current();
+
+} // namespace desk

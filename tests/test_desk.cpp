@@ -1,0 +1,242 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
+// The operator's window through its real widgets and keys: where it opens (run on one screen, and on the
+// two screens of two_screens.json, a laptop and a projector), entries given and refused, a race and a
+// celebration started from it, the taking back, and the board's changes showing on it.
+#include "board_builders.h"
+#include "desk/desk.h"
+#include "setup/FRMlogo.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QScreen>
+#include <QTest>
+
+using testing::u;
+using testing::board_play::screen;
+
+namespace {
+
+QScreen* screenNamed(const QString& name) {
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->name() == name)
+            return s;
+    return nullptr;
+}
+
+bool twoScreens() {
+    return QGuiApplication::screens().size() > 1;
+}
+
+// Teams ticked on the setup screen, moved by the operator onto `where`, and started.
+void startBoardOn(QScreen* where, int teams) {
+    setup::FRMlogo& s = setup::FRMlogo::instance();
+    s.Show();
+    s.window->move(where->geometry().center() - QPoint(s.window->width() / 2, s.window->height() / 2));
+    for (int box = 0; box < teams; ++box)
+        s.Team(box)->setValue(1);
+    s.Cmd_Click(setup::CmdButton::Start);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(screen().isLoaded());
+}
+
+desk::Desk* theDesk() {
+    return desk::current();
+}
+
+template <class T> T* part(const QString& name) {
+    return theDesk() ? theDesk()->findChild<T*>(name) : nullptr;
+}
+
+QString pendingShown(int team) {
+    const auto* label = part<QLabel>(QStringLiteral("pending%1").arg(team));
+    return label ? label->text() : QStringLiteral("(none)");
+}
+
+// Keys as the operator presses them on the desk, wherever its keyboard is.
+void press(QKeyCombination key) {
+    QWidget* target = QApplication::focusWidget() && theDesk()->isAncestorOf(QApplication::focusWidget())
+                          ? QApplication::focusWidget()
+                          : theDesk();
+    QTest::keyClick(target, key.key(), key.keyboardModifiers());
+}
+
+// F2 on the board, as the operator presses it there: the board's window is the active one first.
+void f2OnTheBoard() {
+    QWidget* board = screen().window.get();
+    board->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(board));
+    QTest::keyClick(board, Qt::Key_F2);
+}
+
+// The board shown, and the desk open beside it (with one screen, F2 opens it).
+void boardWithDesk() {
+    screen().Show();
+    if (!theDesk())
+        f2OnTheBoard();
+    QVERIFY(theDesk());
+    theDesk()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(theDesk()));
+}
+
+void type(const QString& text) {
+    for (const QChar c : text)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+}
+
+} // namespace
+
+class DeskTest : public testing::GuiTest {
+    Q_OBJECT
+
+    void setUp() override {
+        game::evening() = game::Evening{};
+        desk::attachToBoard();
+    }
+    void tearDown() override {
+        desk::detachFromBoard();
+        testing::unloadScreens();
+    }
+
+private slots:
+    void whereItOpens() {
+        startBoardOn(twoScreens() ? screenNamed(u("projector")) : QGuiApplication::primaryScreen(), 3);
+        board::main& b = screen();
+        if (twoScreens()) {
+            // The board fills the projector, the desk the laptop.
+            QCOMPARE(b.window->screen()->name(), u("projector"));
+            QVERIFY(theDesk());
+            QVERIFY(theDesk()->isVisible());
+            QCOMPARE(theDesk()->screen()->name(), u("laptop"));
+            QVERIFY(theDesk()->isMaximized());
+            QCOMPARE(theDesk()->windowTitle(), u("운영자 창"));
+        } else {
+            QVERIFY(!theDesk());
+        }
+        // F2 on the board closes it and opens it again.
+        f2OnTheBoard();
+        QTRY_COMPARE(theDesk() != nullptr, !twoScreens());
+        f2OnTheBoard();
+        QTRY_COMPARE(theDesk() != nullptr, twoScreens());
+        if (!twoScreens()) {
+            f2OnTheBoard();
+            QVERIFY(theDesk());
+            QVERIFY(!theDesk()->isMaximized()); // an ordinary window beside the board
+        } else {
+            QCOMPARE(theDesk()->screen()->name(), u("laptop"));
+        }
+        // It goes with the board.
+        b.Command1_Click(board::CommandBar::Back);
+        QTRY_VERIFY(!theDesk());
+    }
+
+    // One row an action on the desk, each from a fresh board of three teams at 0, 480 and 100 of 500.
+    void theDeskTable_data() {
+        QTest::addColumn<QString>("keys");       // "^2" Ctrl+2, "v" Down, "^" Up, text typed, "#" Enter, "F5"
+        QTest::addColumn<QList<int>>("pending"); // the board's pending points after
+        QTest::addColumn<int>("maxScore");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("an entry") << "^2 30 #" << QList<int>{0, 30, 0} << 610
+                                  << u("소망 팀에 30점을 더했습니다. 최대점수가 610");
+        QTest::newRow("the first team is chosen")
+            << "12 #" << QList<int>{12, 0, 0} << 500 << u("믿음 팀에 12점");
+        QTest::newRow("down and up") << "v v ^ 5 #" << QList<int>{0, 5, 0} << 500 << u("소망 팀에 5점");
+        QTest::newRow("a negative entry takes away")
+            << "^3 -7 #" << QList<int>{0, 0, -7} << 500 << u("사랑 팀에서 7점을 뺐습니다.");
+        QTest::newRow("12.5 adds 12") << "12.5 #" << QList<int>{12, 0, 0} << 500 << u("12점");
+        QTest::newRow("a refused entry")
+            << "^3 abc #" << QList<int>{0, 0, 0} << 500 << u("'abc'은(는) 숫자가 아닙니다");
+        QTest::newRow("out of range")
+            << "40000 #" << QList<int>{0, 0, 0} << 500 << u("-32768부터 32767까지만");
+        QTest::newRow("nothing typed") << "#" << QList<int>{0, 0, 0} << 500 << u("줄 점수를 넣으세요");
+        QTest::newRow("a team not in play") << "^5 9 #" << QList<int>{9, 0, 0} << 500 << u("믿음 팀에 9점");
+        QTest::newRow("taken back") << "^2 30 # ^1 4 # ^z" << QList<int>{0, 30, 0} << 610 << u("믿음 팀에");
+        QTest::newRow("given back") << "^2 30 # ^z ^y" << QList<int>{0, 30, 0} << 610 << u("되살렸습니다");
+    }
+    void theDeskTable() {
+        QFETCH(QString, keys);
+        QFETCH(QList<int>, pending);
+        QFETCH(int, maxScore);
+        QFETCH(QString, said);
+        testing::board_play::startTeams({0, 480, 100});
+        board::main& b = screen();
+        boardWithDesk();
+        QCOMPARE(theDesk()->chosen(), 0);
+        for (const QString& step : keys.split(u' ', Qt::SkipEmptyParts)) {
+            if (step == u("#"))
+                press(Qt::Key_Return);
+            else if (step == u("v"))
+                press(Qt::Key_Down);
+            else if (step == u("^"))
+                press(Qt::Key_Up);
+            else if (step == u("^z"))
+                press(Qt::CTRL | Qt::Key_Z);
+            else if (step == u("^y"))
+                press(Qt::CTRL | Qt::Key_Y);
+            else if (step.startsWith(u'^'))
+                press(Qt::CTRL | Qt::Key(Qt::Key_0 + step.mid(1).toInt()));
+            else
+                type(step);
+        }
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(b.Add_Score(i), pending[i]);
+        QCOMPARE(game::state().Max_Score, maxScore);
+        QVERIFY2(theDesk()->message().contains(said), qPrintable(theDesk()->message()));
+        // Nothing typed on the desk shows on the board: its entry box stays closed, its bars as they were.
+        QVERIFY(!b.Text1->isVisible());
+        QCOMPARE(b.Team_Label(1)->Text(), u("480"));
+        theDesk()->refresh();
+        QCOMPARE(pendingShown(2),
+                 pending[1] ? QStringLiteral("%1%2").arg(pending[1] > 0 ? u("+") : QString()).arg(pending[1])
+                            : QString());
+    }
+
+    void aRaceAndACelebrationFromTheDesk() {
+        testing::board_play::startTeams({0, 480, 100}, 500, 5);
+        board::main& b = screen();
+        boardWithDesk();
+        press(Qt::Key_F5);
+        QVERIFY(!b.Timer1->Enabled());
+        QVERIFY(theDesk()->message().contains(u("더할 점수가 없어서")));
+        type(u("40"));
+        press(Qt::Key_Return);
+        press(Qt::Key_F5);
+        QVERIFY(b.Timer1->Enabled());
+        QCOMPARE(env->sound.played.size(), 1);
+        theDesk()->refresh();
+        QCOMPARE(part<QLabel>(u("status"))->text(), u("경주 중"));
+        press(Qt::Key_F5);
+        QVERIFY(theDesk()->message().contains(u("경주가 진행 중")));
+        QCOMPARE(env->sound.played.size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!b.Timer1->Enabled(), 10000);
+        QCOMPARE(game::state().Team_Score(0), 40);
+        QTRY_COMPARE(part<QLabel>(u("score1"))->text(), u("40"));
+        press(Qt::Key_F6);
+        QVERIFY(b.Timer2->Enabled());
+        QCOMPARE(b.Winners, QList<platform::Int16>{1});
+        theDesk()->refresh();
+        QCOMPARE(part<QLabel>(u("status"))->text(), u("축하 중"));
+        QTRY_VERIFY_WITH_TIMEOUT(!b.Timer2->Enabled(), 5000);
+        // The evening's record, newest first: the race, then the award.
+        theDesk()->refresh();
+        const auto* record = part<QListWidget>(u("record"));
+        QCOMPARE(record->count(), 2);
+        QVERIFY(record->item(0)->text().contains(u("경주 1 끝")));
+        QVERIFY(record->item(1)->text().contains(u("믿음 +40")));
+    }
+
+    // A change made on the board shows on the desk within half a second.
+    void theBoardsChangesShowOnTheDesk() {
+        testing::board_play::startTeams({0, 480, 100});
+        boardWithDesk();
+        testing::board_play::press(2, Qt::LeftButton);
+        testing::board_play::typeOver(u("25"));
+        testing::board_play::enter();
+        QTRY_COMPARE_WITH_TIMEOUT(pendingShown(3), u("+25"), 500);
+    }
+};
+
+QTEST_MAIN(DeskTest)
+#include "test_desk.moc"
