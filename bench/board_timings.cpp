@@ -6,6 +6,7 @@
 // length. At 1920 x 1080 and 3840 x 2160 on a screen of ratio 1, and at 3840 x 2160 device pixels on a
 // screen of ratio 2 (a 4K projector at 200 %, where the dense pictures are drawn). And the cost of
 // keeping the game after one entry, in milliseconds. Build in Release; see README.md.
+#include "award_cost.h"
 #include "board/main.h"
 #include "game/keeper.h"
 #include "game/module1.h"
@@ -264,6 +265,7 @@ int main(int argc, char* argv[]) {
         std::printf("no screen of ratio 2 (run with QT_QPA_PLATFORM unset or offscreen)\n");
     measureRemoteLatency();
     measureKeeping(plain);
+    measureAwardCost(plain);
     platform::Sound::install(nullptr);
     return 0;
 }

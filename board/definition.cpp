@@ -154,7 +154,7 @@ void main::defineControls() {
     Command1(CommandBar::End)->setBackColor(white);
     Command1(CommandBar::End)->setFlat(true);
     Label7 = new Label(Frame1, 2430, 690, 5865, 240,
-                       QStringLiteral("Copyright ⓒ 2026 누리빛 놀이연구소. GNU GPL 3 이상으로 배포합니다."));
+                       QStringLiteral("Copyright ⓒ 2026 누리빛 놀이연구소. GNU GPL v3+"));
     Label7->setFont(platform::font(Face::Gulim, 9.75));
     Label7->setForeColor(white);
     Label7->setTransparent();

@@ -96,6 +96,7 @@ void Evening::begin(const QDateTime& at) {
     events_.clear();
     takenBack_.clear();
     givingBack_.clear();
+    lines_.clear();
 }
 
 void Evening::awarded(Int16 slot, const QString& team, Int32 points, Hand hand) {
@@ -187,39 +188,37 @@ void Evening::append(Event event) {
         ++races_;
     events_.append(event);
     takenBack_.append(false);
+    lines_.append(lineOf(events_.last()));
     if (this == &evening() && listener())
         listener()(events_.last());
 }
 
-// An evening that never began (a kept game written before evenings were kept) writes nothing.
+// An evening that never began (a kept game written before evenings were kept) writes nothing. The
+// events' lines were made as they happened: keeping the game after an award costs no more late in an
+// evening than early.
 QList<QByteArray> Evening::lines() const {
-    QList<QByteArray> out;
     if (name_.isEmpty() && events_.isEmpty())
-        return out;
-    out << QByteArrayLiteral("evening;") + name_.toLatin1();
-    for (const Event& e : events_) {
-        const QByteArray at = timeText(e.at);
-        switch (e.kind) {
-        case Event::Kind::Award:
-            out << "award;" + at + ';' + number(e.slot) + ';' + number(e.points) + ';' + handCode(e.hand) +
-                       ';' + QUrl::toPercentEncoding(e.team);
-            break;
-        case Event::Kind::TakeBack:
-            out << "takeback;" + at + ';' + number(e.award) + ';' + handCode(e.hand);
-            break;
-        case Event::Kind::GiveBack:
-            out << "giveback;" + at + ';' + number(e.award) + ';' + handCode(e.hand);
-            break;
-        case Event::Kind::Race: {
-            QByteArray line = "race;" + at;
-            for (const Standing& s : e.standings)
-                line += ';' + number(s.slot) + ',' + number(s.score) + ',' + QUrl::toPercentEncoding(s.team);
-            out << line;
-            break;
-        }
-        }
+        return {};
+    return QList<QByteArray>{QByteArrayLiteral("evening;") + name_.toLatin1()} + lines_;
+}
+
+QByteArray Evening::lineOf(const Event& e) {
+    const QByteArray at = timeText(e.at);
+    switch (e.kind) {
+    case Event::Kind::Award:
+        return "award;" + at + ';' + number(e.slot) + ';' + number(e.points) + ';' + handCode(e.hand) + ';' +
+               QUrl::toPercentEncoding(e.team);
+    case Event::Kind::TakeBack:
+        return "takeback;" + at + ';' + number(e.award) + ';' + handCode(e.hand);
+    case Event::Kind::GiveBack:
+        return "giveback;" + at + ';' + number(e.award) + ';' + handCode(e.hand);
+    case Event::Kind::Race:
+        break;
     }
-    return out;
+    QByteArray line = "race;" + at;
+    for (const Standing& s : e.standings)
+        line += ';' + number(s.slot) + ',' + number(s.score) + ',' + QUrl::toPercentEncoding(s.team);
+    return line;
 }
 
 Evening Evening::fromLines(const QList<QByteArray>& lines) {

@@ -82,12 +82,14 @@ public:
 
 private:
     void append(Event event);
+    static QByteArray lineOf(const Event& event);
 
     QString name_;
     int races_ = 0;
     QList<Event> events_;
-    QList<bool> takenBack_; // per event; only awards are ever taken back
-    QList<int> givingBack_; // awards taken back, the last taken back last, until a new award
+    QList<bool> takenBack_;   // per event; only awards are ever taken back
+    QList<int> givingBack_;   // awards taken back, the last taken back last, until a new award
+    QList<QByteArray> lines_; // each event's line of the kept game, made once as it happens
 };
 
 // The program-wide evening.

@@ -6,7 +6,6 @@
 #include "game/evening.h"
 #include "handout.h"
 #include "note.h"
-#include "platform/background_file.h"
 #include "platform/files.h"
 #include "platform/program.h"
 
@@ -17,6 +16,7 @@
 #include <QPointer>
 #include <QThreadPool>
 #include <QWidget>
+#include <optional>
 
 namespace record {
 
@@ -28,9 +28,56 @@ QString folder() {
     return platform::programFile(folderName());
 }
 
-platform::BackgroundFile& tableFile() {
-    static platform::BackgroundFile file;
-    return file;
+// The table: made from the newest record and written by a thread of its own, so an award late in a long
+// evening costs the event loop no more than the first. A record handed over while an earlier one waits
+// replaces it: only the newest table matters.
+class TableWriter {
+public:
+    void write(const game::Evening& evening) {
+        const QMutexLocker locker(&lock_);
+        next_ = evening;
+        if (!queued_) {
+            queued_ = true;
+            thread_.start([this] { run(); });
+        }
+    }
+    QString waitUntilWritten() {
+        thread_.waitForDone();
+        const QMutexLocker locker(&lock_);
+        return failure_;
+    }
+
+    TableWriter() { thread_.setMaxThreadCount(1); }
+
+private:
+    void run() {
+        std::optional<game::Evening> evening;
+        {
+            const QMutexLocker locker(&lock_);
+            evening.swap(next_);
+            queued_ = false;
+        }
+        if (!evening)
+            return;
+        // A folder that cannot be made fails the write, which play never hears of: the record is kept
+        // with the game all the same, and the next change tries again.
+        QDir().mkpath(folder());
+        const platform::WriteResult written =
+            platform::replaceFile(folder() + u'/' + tableName(*evening), table(*evening));
+        const QMutexLocker locker(&lock_);
+        failure_ = written.ok ? QString() : written.reason;
+    }
+
+    QMutex lock_;
+    std::optional<game::Evening> next_;
+    bool queued_ = false;
+    QString failure_;
+    QThreadPool thread_;
+};
+
+TableWriter& tableWriter() {
+    static TableWriter writer;
+    return writer;
 }
 
 // The pictures: one thread, so they are written in the order the races ended.
@@ -52,13 +99,8 @@ QPointer<Note>& note() {
 }
 
 void writeTable() {
-    const game::Evening& e = game::evening();
-    if (e.name().isEmpty())
-        return;
-    // A folder that cannot be made fails the write, which play never hears of: the record is kept with
-    // the game all the same, and the next change tries again.
-    QDir().mkpath(folder());
-    tableFile().replace(folder() + u'/' + tableName(e), table(e), false);
+    if (!game::evening().name().isEmpty())
+        tableWriter().write(game::evening());
 }
 
 QString pointsText(game::Int32 points) {
@@ -125,7 +167,7 @@ void detach() {
 }
 
 QString waitUntilWritten() {
-    const QString table = tableFile().waitUntilWritten();
+    const QString table = tableWriter().waitUntilWritten();
     pictureWriter().waitForDone();
     const QMutexLocker locker(&pictureFailureLock);
     return table.isEmpty() ? pictureFailure : table;

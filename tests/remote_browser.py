@@ -27,6 +27,10 @@ for flag in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "-
 # fails the run.
 options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
 driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+# Headless Chromium does not give the page the window size asked for: a phone's screen is set as the
+# page sees it, so the page is tried at a phone's width.
+driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                       {"width": 390, "height": 844, "deviceScaleFactor": 2, "mobile": True})
 driver.set_page_load_timeout(20)
 wait = WebDriverWait(driver, 20, poll_frequency=0.05)
 
