@@ -62,7 +62,7 @@ done
 check "AppStream metadata in Korean and English" 'grep -q "<name>NUV Scoreboard</name>" $metainfo && grep -q "<name xml:lang=\"ko\">NUV 점수판</name>" $metainfo'
 check "AppStream release is the package version" 'grep -q "<release version=\"$(dpkg-deb -f "$deb" Version)\"" $metainfo'
 for page in man/man1 man/ko/man1; do
-    check "manual page $page/scoreboard.1.gz" '[[ $(zcat $root/usr/share/$page/scoreboard.1.gz | head -n 1) == ".TH SCOREBOARD 1 "* ]]'
+    check "manual page $page/scoreboard.1.gz" '[[ $(zcat $root/usr/share/$page/scoreboard.1.gz | grep -v "^\\.\\\\\"" | head -n 1) == ".TH SCOREBOARD 1 "* ]]'
 done
 check "Korean manual page is Korean" 'zcat $root/usr/share/man/ko/man1/scoreboard.1.gz | grep -q "^\.SH 이름$"'
 check "changelog's latest entry is the package version" '[[ $(zcat $root/usr/share/doc/scoreboard/changelog.gz | dpkg-parsechangelog -l - -S Version) == $(dpkg-deb -f "$deb" Version) ]]'
