@@ -11,15 +11,14 @@
 #include "platform/control_kit.h"
 #include "remote/race_board_link.h"
 #include "remote/server.h"
+#include "tests/remote_client.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkRequest>
 #include <QTcpSocket>
 #include <QTimer>
-#include <QWebSocket>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -119,24 +118,22 @@ void measureRemoteLatency() {
         waitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; });
     }
 
-    QWebSocket phone;
-    int heard = 0;
-    QObject::connect(&phone, &QWebSocket::textMessageReceived, [&](const QString&) { ++heard; });
-    QNetworkRequest upgrade(QUrl(QStringLiteral("ws://127.0.0.1:%1/api/events").arg(port)));
-    upgrade.setRawHeader("Cookie", cookie);
-    phone.open(upgrade);
-    waitFor([&] { return heard > 0; });
+    testing::PushListener phone;
+    phone.open(port, cookie);
+    const auto& heardFrames = phone.heard;
+    const auto heardCount = [&] { return static_cast<int>(heardFrames.size()); };
+    waitFor([&] { return heardCount() > 0; });
     std::vector<double> toPhone;
-    for (int i = 0; i < samples && heard > 0; ++i) {
+    for (int i = 0; i < samples && heardCount() > 0; ++i) {
         keepBelowFloodLimit();
-        const int before = heard;
+        const int before = heardCount();
         QElapsedTimer clock;
         clock.start();
         // An entry on the laptop, as the operator commits it in the entry box.
         b.Team_CMD_MouseDown(1, platform::LeftButton, 0, 0, 0);
         b.Text1->setText(QStringLiteral("1"));
         b.Text1_KeyDown(platform::KeyReturn, 0);
-        if (waitFor([&] { return heard > before; }))
+        if (waitFor([&] { return heardCount() > before; }))
             toPhone.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
     }
     if (!toBoard.empty())
@@ -146,7 +143,6 @@ void measureRemoteLatency() {
     if (toBoard.size() < samples || toPhone.size() < samples)
         std::printf("  %zu + %zu of %d samples arrived within 2 s\n", toBoard.size(), toPhone.size(),
                     samples);
-    phone.close();
     server.stop();
     b.Unload();
 }

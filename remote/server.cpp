@@ -7,7 +7,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpSocket>
-#include <QWebSocket>
 
 namespace remote {
 
@@ -52,10 +51,6 @@ QByteArray pageFile(const QString& name, const QByteArray& type) {
     return http::response(200, type, file.readAll());
 }
 
-bool isWebSocketUpgrade(const http::Request& request) {
-    return request.header("upgrade").toLower() == "websocket";
-}
-
 // application/json itself, with parameters ("; charset=utf-8") or without: not every type whose name
 // begins so (application/jsonp, application/json-seq).
 bool isJson(const QByteArray& contentType) {
@@ -68,11 +63,8 @@ QString clientOf(const QTcpSocket* socket) {
 
 } // namespace
 
-Server::Server(BoardLink& board, QObject* parent)
-    : QObject(parent), board_(board),
-      webSockets_(QStringLiteral("scoreboard"), QWebSocketServer::NonSecureMode) {
+Server::Server(BoardLink& board, QObject* parent) : QObject(parent), board_(board) {
     connect(&tcp_, &QTcpServer::newConnection, this, &Server::acceptConnections);
-    connect(&webSockets_, &QWebSocketServer::newConnection, this, &Server::acceptPhone);
     pushTimer_.setInterval(pushIntervalMs);
     connect(&pushTimer_, &QTimer::timeout, this, &Server::pushIfChanged);
     tcp_.setMaxPendingConnections(maxConnections);
@@ -181,8 +173,7 @@ void Server::acceptConnections() {
     }
 }
 
-// The request is only peeked at until it is whole: a WebSocket upgrade must reach the WebSocket server
-// unread.
+// The request is only peeked at until it is whole.
 void Server::readRequest(QTcpSocket* socket) {
     if (socket->property("answered").toBool()) {
         socket->readAll();
@@ -217,14 +208,10 @@ void Server::readRequest(QTcpSocket* socket) {
 }
 
 void Server::answer(QTcpSocket* socket, const http::Request& request) {
-    if (request.method == "GET" && request.path == "/api/events" && isWebSocketUpgrade(request) &&
-        hostIsOurs(request) && originIsOurs(request) && hasSession(request)) {
-        // From here the WebSocket server reads the handshake and owns the connection.
-        socket->setProperty("webSocket", true);
-        socket->setReadBufferSize(0);
-        disconnect(socket, nullptr, this, nullptr);
-        socket->setParent(nullptr);
-        webSockets_.handleConnection(socket);
+    if (request.path == "/api/events" && PushChannel::isUpgrade(request) && hostIsOurs(request) &&
+        originIsOurs(request) && hasSession(request)) {
+        socket->readAll();
+        acceptPhone(socket, request);
         return;
     }
     socket->setProperty("answered", true);
@@ -283,9 +270,9 @@ QByteArray Server::pair(const http::Request& request, const QString& client) {
 
     switch (outcome) {
     case Pairing::Outcome::Paired: {
-        // The phone paired before loses its way in at once.
+        // The phone paired before loses its way in at once (1008: policy).
         if (phone_)
-            phone_->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("replaced"));
+            phone_->close(1008, "replaced");
         emit paired();
         const QByteArray cookie =
             "session=" + pairing_.session().toLatin1() + "; Path=/; HttpOnly; SameSite=Strict";
@@ -372,37 +359,22 @@ bool Server::originIsOurs(const http::Request& request) const {
            request.header("origin") == "http://" + request.header("host");
 }
 
-void Server::acceptPhone() {
-    while (QWebSocket* socket = webSockets_.nextPendingConnection()) {
-        // Checked again on the handshake the WebSocket server read, in case the phone was replaced since.
-        const QByteArray cookieLine = socket->request().rawHeader("Cookie");
-        http::Request handshake;
-        handshake.headers.insert("cookie", cookieLine);
-        if (!pairing_.isSession(QString::fromLatin1(handshake.cookie("session")))) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
-        if (phone_) {
-            phone_->close(QWebSocketProtocol::CloseCodeNormal, QStringLiteral("replaced"));
-            phone_->deleteLater();
-        }
-        phone_ = socket;
-        socket->setParent(this);
-        socket->setProperty("session", pairing_.session());
-        socket->setMaxAllowedIncomingMessageSize(256);
-        socket->setMaxAllowedIncomingFrameSize(256);
-        connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
-        // The phone only listens on this channel: anything it sends here ends it.
-        connect(socket, &QWebSocket::textMessageReceived, socket, &QWebSocket::abort);
-        connect(socket, &QWebSocket::binaryMessageReceived, socket, &QWebSocket::abort);
-        lastPushed_.clear();
-        pushIfChanged();
-        pushTimer_.start();
-        if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
-            connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &Server::pushIfChanged,
-                    Qt::UniqueConnection);
+// From here the connection is the phone's push channel, no more a request.
+void Server::acceptPhone(QTcpSocket* socket, const http::Request& upgrade) {
+    socket->setProperty("webSocket", true);
+    disconnect(socket, nullptr, this, nullptr);
+    if (phone_) {
+        phone_->close(1000, "replaced");
+        phone_->deleteLater();
     }
+    phone_ = new PushChannel(socket, upgrade, pairing_.session(), this);
+    connect(phone_, &PushChannel::closed, phone_, &QObject::deleteLater);
+    lastPushed_.clear();
+    pushIfChanged();
+    pushTimer_.start();
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &Server::pushIfChanged,
+                Qt::UniqueConnection);
 }
 
 void Server::pushIfChanged() {
@@ -413,7 +385,7 @@ void Server::pushIfChanged() {
         return;
     }
     // A phone whose session ended (replaced, or the remote stopped) hears nothing more.
-    if (!pairing_.isSession(phone_->property("session").toString())) {
+    if (!pairing_.isSession(phone_->session())) {
         phone_->abort();
         return;
     }
@@ -421,7 +393,7 @@ void Server::pushIfChanged() {
     if (now == lastPushed_)
         return;
     lastPushed_ = now;
-    phone_->sendTextMessage(QString::fromUtf8(now));
+    phone_->send(now);
 }
 
 } // namespace remote

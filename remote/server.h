@@ -6,6 +6,7 @@
 #include "board_link.h"
 #include "http.h"
 #include "pairing.h"
+#include "push_channel.h"
 
 #include <QElapsedTimer>
 #include <QHostAddress>
@@ -13,8 +14,6 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTimer>
-#include <QWebSocket>
-#include <QWebSocketServer>
 
 class QTcpSocket;
 
@@ -77,13 +76,12 @@ private:
     bool withinBudget(const http::Request& request, const QString& client);
     // Makes room for a connection from this address, if a cap is reached; whether there is room.
     bool makeRoomFor(const QString& address);
-    void acceptPhone();
+    void acceptPhone(QTcpSocket* socket, const http::Request& upgrade);
 
     BoardLink& board_;
     Pairing pairing_;
     QTcpServer tcp_;
-    QWebSocketServer webSockets_;
-    QPointer<QWebSocket> phone_;
+    QPointer<PushChannel> phone_;
     QTimer pushTimer_;
     QByteArray lastPushed_;
     QElapsedTimer clock_;

@@ -14,10 +14,8 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QLabel>
-#include <QNetworkRequest>
 #include <QSignalSpy>
 #include <QTest>
-#include <QWebSocket>
 
 using testing::get;
 using testing::post;
@@ -202,13 +200,9 @@ private slots:
 
     void thePhoneHearsTheLaptopsChanges() {
         const QByteArray session = pairPhone();
-        QWebSocket phone;
-        QStringList heard;
-        connect(&phone, &QWebSocket::textMessageReceived, this, [&](const QString& m) { heard << m; });
-        QNetworkRequest request(QUrl(QStringLiteral("ws://127.0.0.1:%1/api/events").arg(port)));
-        request.setRawHeader("Cookie", session);
-        request.setRawHeader("Origin", "http://127.0.0.1:" + QByteArray::number(port));
-        phone.open(request);
+        testing::PushListener phone;
+        QVERIFY(phone.open(port, session));
+        QStringList& heard = phone.heard;
         QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 1, 3000);
         QTest::mouseClick(screen().Team_CMD(0), Qt::LeftButton);
         QTest::keyClick(screen().Text1, '9');
@@ -221,7 +215,7 @@ private slots:
         QCOMPARE(
             post(port, "/api/pair", R"({"code":")" + server->pairing().code().toLatin1() + R"("})").status,
             200);
-        QTRY_COMPARE_WITH_TIMEOUT(phone.state(), QAbstractSocket::UnconnectedState, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!phone.isOpen(), 3000);
     }
 
     // Off at every start; the settings strip opens pairing; the panel closes with pairing; leaving the

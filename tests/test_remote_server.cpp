@@ -10,10 +10,8 @@
 #include "remote_client.h"
 
 #include <QJsonArray>
-#include <QNetworkRequest>
 #include <QSignalSpy>
 #include <QTest>
-#include <QWebSocket>
 
 using testing::get;
 using testing::post;
@@ -561,13 +559,9 @@ private slots:
 
     void thePhoneHearsTheBoardAndLosesItWhenReplaced() {
         const QByteArray session = pairPhone();
-        QWebSocket phone;
-        QStringList heard;
-        connect(&phone, &QWebSocket::textMessageReceived, this, [&](const QString& m) { heard << m; });
-        QNetworkRequest request(QUrl(QStringLiteral("ws://127.0.0.1:%1/api/events").arg(port)));
-        request.setRawHeader("Cookie", session);
-        request.setRawHeader("Origin", "http://127.0.0.1:" + QByteArray::number(port));
-        phone.open(request);
+        testing::PushListener phone;
+        QVERIFY(phone.open(port, session));
+        QStringList& heard = phone.heard;
         QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 1, 3000);
         board->board.teams[0].pending = 9;
         QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 2, 500);
@@ -578,7 +572,53 @@ private slots:
 
         server->pairing().open();
         QCOMPARE(post(port, "/api/pair", codeBody(server->pairing().code().toLatin1())).status, 200);
-        QTRY_COMPARE_WITH_TIMEOUT(phone.state(), QAbstractSocket::UnconnectedState, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!phone.isOpen(), 3000);
+        QCOMPARE(phone.controls.value(0).left(2), QByteArray("\x03\xf0")); // 1008, replaced
+    }
+
+    // The phone's pings are answered, its closing returned; a message from it ends the channel, as the
+    // page never sends one.
+    void thePushChannelAnswersOnlyWhatAPageSends_data() {
+        QTest::addColumn<int>("opcode");
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<bool>("staysOpen");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("ping") << 9 << QByteArray("hi") << true << QByteArray("hi");
+        QTest::newRow("pong") << 10 << QByteArray() << true << QByteArray();
+        QTest::newRow("close") << 8 << QByteArray("\x03\xe8", 2) << false << QByteArray("\x03\xe8", 2);
+        QTest::newRow("text") << 1 << QByteArray("{}") << false << QByteArray();
+        QTest::newRow("binary") << 2 << QByteArray("x") << false << QByteArray();
+        QTest::newRow("a control frame too large") << 9 << QByteArray(126, 'x') << false << QByteArray();
+    }
+    void thePushChannelAnswersOnlyWhatAPageSends() {
+        QFETCH(int, opcode);
+        QFETCH(QByteArray, payload);
+        QFETCH(bool, staysOpen);
+        QFETCH(QByteArray, answer);
+        testing::PushListener phone;
+        QVERIFY(phone.open(port, pairPhone()));
+        QTRY_COMPARE_WITH_TIMEOUT(phone.heard.size(), 1, 3000);
+        phone.sendFrame(static_cast<quint8>(opcode), payload);
+        if (staysOpen) {
+            QTest::qWait(100);
+            QVERIFY(phone.isOpen());
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!phone.isOpen(), 3000);
+        }
+        if (!answer.isEmpty())
+            QTRY_COMPARE_WITH_TIMEOUT(phone.controls.value(0), answer, 3000);
+        QVERIFY(board->ran.isEmpty());
+    }
+
+    void theHandshakeAndItsFrames() {
+        // RFC 6455's own example.
+        QCOMPARE(remote::PushChannel::acceptOf("dGhlIHNhbXBsZSBub25jZQ=="),
+                 QByteArray("s3pPLMBiTxaQ9kYGzzhZRbK+xOo="));
+        QCOMPARE(remote::PushChannel::frame(1, "Hello"), QByteArray("\x81\x05Hello"));
+        QCOMPARE(remote::PushChannel::frame(1, QByteArray(200, 'a')).left(4),
+                 QByteArray("\x81\x7e\x00\xc8", 4));
+        QCOMPARE(remote::PushChannel::frame(1, QByteArray(70000, 'a')).left(10),
+                 QByteArray("\x81\x7f\x00\x00\x00\x00\x00\x01\x11\x70", 10));
     }
 };
 
