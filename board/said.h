@@ -9,7 +9,7 @@
 namespace board::operations {
 
 QString said(Busy busy);
-QString said(const Points& points, const QString& typed);
+QString said(const Points& given, const QString& typed);
 QString said(Race race);
 QString said(Celebration celebration);
 QString said(const Saved& saved);

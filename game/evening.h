@@ -45,7 +45,7 @@ public:
     };
 
     // A new evening, started now: its record is empty and its name is the time it started.
-    void begin(const QDateTime& now);
+    void begin(const QDateTime& at);
     bool isEmpty() const { return events_.isEmpty(); }
     // The evening's name, "2026-12-12_19-30-15", for its files; "" before it began.
     const QString& name() const { return name_; }

@@ -12,9 +12,11 @@ cmake --preset dev >/dev/null
 cmake --build --preset dev >/dev/null
 log=$build/clang-tidy.log
 # The build's GCC-only warnings (-Wuseless-cast, -Wlogical-op, ...) are unknown to clang: without the extra
-# argument each one is an error (the build's -Werror) in every file.
+# argument each one is an error (the build's -Werror) in every file. -Wdouble-promotion is GCC's to judge:
+# clang's warning of that name also flags every exact widening of a float argument.
 if ! run-clang-tidy-14 -p "$build" -quiet -j "$(nproc)" -extra-arg=-Wno-unknown-warning-option \
-    "^$(pwd)/(app|assets|bench|board|fuzz|game|platform|remote|setup|tests)/" >"$log" 2>&1; then
+    -extra-arg=-Wno-double-promotion \
+    "^$(pwd)/(app|assets|bench|board|desk|fuzz|game|keyboard|platform|record|remote|setup|tests)/" >"$log" 2>&1; then
     sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -E "(warning|error):" | sort -u
     echo "clang-tidy: the findings above (whole output: $log)"
     exit 1
