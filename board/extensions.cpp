@@ -41,6 +41,15 @@ private:
     std::function<void()> pressed_;
 };
 
+// Every extension attached, in the order attached, of a copy of the list: an extension may attach or
+// detach others while it is told.
+void tellAll(std::function<void()> Extension::*event) {
+    const auto list = attached();
+    for (const auto& [name, extension] : list)
+        if (extension.*event)
+            (extension.*event)();
+}
+
 } // namespace
 
 void attach(const QString& name, Extension extension) {
@@ -77,29 +86,16 @@ void onSettingsStripRightPress(std::function<void()> pressed, const QString& too
 }
 
 void boardLoaded() {
-    // A copy: an extension may attach or detach others while it is told.
-    const auto list = attached();
-    for (const auto& [name, extension] : list)
-        if (extension.loaded)
-            extension.loaded();
+    tellAll(&Extension::loaded);
 }
 
 void boardUnloading() {
-    const auto list = attached();
-    for (const auto& [name, extension] : list)
-        if (extension.unloading)
-            extension.unloading();
+    tellAll(&Extension::unloading);
 }
-
-} // namespace board::extensions
-
-namespace board::extensions {
 
 void raceEnded() {
-    const auto list = attached();
-    for (const auto& [name, extension] : list)
-        if (extension.raceEnded)
-            extension.raceEnded();
+    tellAll(&Extension::raceEnded);
 }
 
 } // namespace board::extensions
+

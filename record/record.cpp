@@ -90,8 +90,15 @@ QThreadPool& pictureWriter() {
     return *pool;
 }
 
-QMutex pictureFailureLock;
-QString pictureFailure;
+// Why the last picture could not be written, "" when it was: told by the picture thread.
+struct PictureFailure {
+    QMutex lock;
+    QString reason;
+};
+PictureFailure& pictureFailure() {
+    static PictureFailure failure;
+    return failure;
+}
 
 QPointer<Note>& note() {
     static QPointer<Note> shown;
@@ -145,8 +152,8 @@ void pictureOfTheRace() {
         const bool encoded = picture.save(&buffer, "PNG");
         const platform::WriteResult written = encoded ? platform::replaceFile(path, bytes)
                                                       : platform::WriteResult{false, QStringLiteral("PNG")};
-        const QMutexLocker locker(&pictureFailureLock);
-        pictureFailure = written.ok ? QString() : written.reason;
+        const QMutexLocker locker(&pictureFailure().lock);
+        pictureFailure().reason = written.ok ? QString() : written.reason;
     });
 }
 
@@ -169,8 +176,8 @@ void detach() {
 QString waitUntilWritten() {
     const QString table = tableWriter().waitUntilWritten();
     pictureWriter().waitForDone();
-    const QMutexLocker locker(&pictureFailureLock);
-    return table.isEmpty() ? pictureFailure : table;
+    const QMutexLocker locker(&pictureFailure().lock);
+    return table.isEmpty() ? pictureFailure().reason : table;
 }
 
 } // namespace record

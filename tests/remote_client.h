@@ -113,7 +113,7 @@ public:
         if (headEnd < 0 || !head.startsWith("HTTP/1.1 101") ||
             !head.contains("Sec-WebSocket-Accept: s3pPLMBiTxaQ9kYGzzhZRbK+xOo="))
             return false;
-        QObject::connect(&socket_, &QTcpSocket::readyRead, [this] { readFrames(); });
+        QObject::connect(&socket_, &QTcpSocket::readyRead, &socket_, [this] { readFrames(); });
         readFrames();
         return true;
     }
