@@ -3,7 +3,6 @@
 // Boards on disk through the two screens: the setup screen's list of the program folder, deleting there,
 // and saving on the board, the saves that fail included.
 #include "board/main.h"
-#include "game/board_file.h"
 #include "game/module1.h"
 #include "platform/program.h"
 #include "setup_builders.h"
@@ -11,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTest>
 #include <dirent.h>
 #include <optional>
@@ -51,23 +51,37 @@ class SavedBoardsTest : public testing::GuiTest {
 private slots:
     // ---- listing ----
 
-    // The load button lists ordinary files only, in the order the file system gives them.
+    // The load button lists ordinary files only, in the order the file system gives them. A file is a
+    // board when its name ends in "scr" in any case; its entry is the name without every lower-case
+    // ".scr", so "B.SCR" keeps its name and "x.scr.scr" loses both.
     void listingOfTheFolder() {
         const QDir folder(env->folder());
-        for (const char* name : {"zeta.scr", "B.SCR", "x.scr.scr", "descr", "notes.txt", ".scr", "alpha.scr"})
-            writeFile(folder.filePath(u(name)), "0;500;50\r\n\r\n");
+        const QMap<QString, QString> entryOf{{u("zeta.scr"), u("zeta")}, {u("B.SCR"), u("B.SCR")},
+                                             {u("x.scr.scr"), u("x")},   {u("descr"), u("descr")},
+                                             {u(".scr"), QString()},     {u("alpha.scr"), u("alpha")}};
+        QStringList files = entryOf.keys();
+        files << u("notes.txt");
+        for (const QString& name : files)
+            writeFile(folder.filePath(name), "0;500;50\r\n\r\n");
         QVERIFY(folder.mkdir(u("folder.scr")));
         QCOMPARE(mkfifo(QFile::encodeName(folder.filePath(u("pipe.scr"))).constData(), 0600), 0);
-        QStringList expected;
-        for (const QString& name : readdirOrder(env->folder()))
-            if (name != u("folder.scr") && name != u("pipe.scr") && name != u(".") && name != u("..") &&
-                game::isBoardFileName(name))
-                expected << game::boardNameOf(name);
 
         setup::FRMlogo& s = showScreen();
         press(setup::CmdButton::Load);
-        QCOMPARE(listed(), expected);
-        QCOMPARE(listed().size(), 6);
+        // The entries named above, no other...
+        const QStringList shown = listed();
+        QStringList entries = entryOf.values();
+        entries.sort();
+        QStringList shownSorted = shown;
+        shownSorted.sort();
+        QCOMPARE(shownSorted, entries);
+        // ... in the order the folder holds their files, which only the folder can tell.
+        QStringList inFolderOrder;
+        for (const QString& name : readdirOrder(env->folder()))
+            if (entryOf.contains(name))
+                inFolderOrder << entryOf.value(name);
+        QCOMPARE(shown, inFolderOrder);
+        QCOMPARE(shown.size(), 6);
         QVERIFY(s.List1->isVisible());
     }
 
