@@ -5,9 +5,19 @@
 #include "board/main.h"
 #include "support.h"
 
+#include <QScreen>
 #include <QTest>
 
 namespace testing::setup_play {
+
+namespace {
+
+void settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
 
 QStringList startCaptions() {
     return {u("믿음"), u("소망"), u("사랑"), u("은혜"), u("말씀"),
@@ -62,7 +72,17 @@ void startBoard(const QList<int>& boxes) {
     }
     press(setup::CmdButton::Start);
     QVERIFY(board::main::instance().isLoaded());
+    QVERIFY(!screen().isLoaded());
     flushDeletes();
+}
+
+void startBoardOn(QScreen* where, const QList<int>& boxes) {
+    setup::FRMlogo& s = showScreen();
+    s.window->move(where->geometry().center() - QPoint(s.window->width() / 2, s.window->height() / 2));
+    settle();
+    startBoard(boxes);
+    settle();
+    QVERIFY(board::main::instance().isLoaded());
 }
 
 QStringList listed() {

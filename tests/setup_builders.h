@@ -2,14 +2,17 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #pragma once
 
-// Builders for the tests that play on the setup screen (the screen itself, the boards on disk, the kept
-// game, the screens of a desktop): the screen shown, the operator's hands on its boxes, buttons, name
-// editor and list, and a board started from it.
+// Builders for the tests that play on the setup screen or start their board from it (the screen itself,
+// the boards on disk, the kept game, the evening's record, the operator's desk, the screens of a desktop):
+// the screen shown, the operator's hands on its boxes, buttons, name editor and list, and a board started
+// from it.
 #include "setup/FRMlogo.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+class QScreen;
 
 namespace testing::setup_play {
 
@@ -37,6 +40,9 @@ QList<int> values();
 // Shows the screen, ticks the boxes in that order (closing the name editor where a tick opens it, the
 // caption left as it was) and starts the board; the setup window's deletion runs.
 void startBoard(const QList<int>& boxes);
+// The same from the setup screen as the operator left it, dragged so that its centre is on `where`; the
+// windows are left to settle on their screens.
+void startBoardOn(QScreen* where, const QList<int>& boxes);
 // The entries of the list of saved boards, top first.
 QStringList listed();
 // Clicks an entry of the list of saved boards; one not listed exactly once ends the test program.

@@ -27,14 +27,9 @@ void settle() {
     QCoreApplication::processEvents();
 }
 
-// A board of one team started from the setup screen as the operator left it: dragged so that its
-// centre is on the given screen.
+// A board of one team started from the setup screen as the operator left it on the given screen.
 board::main& boardStartedOn(QScreen* screen) {
-    setup::FRMlogo& s = testing::setup_play::showScreen();
-    s.window->move(screen->geometry().center() - QPoint(s.window->width() / 2, s.window->height() / 2));
-    settle();
-    testing::setup_play::startBoard({0});
-    settle();
+    testing::setup_play::startBoardOn(screen, {0});
     return board::main::instance();
 }
 
