@@ -4,8 +4,8 @@
 // with the keyboard between races, the note the board shows, the table and the pictures in "기록", and the
 // record going on after a kill and a restart.
 #include "board_builders.h"
+#include "game/evening.h"
 #include "game/keeper.h"
-#include "game/kept_game.h"
 #include "keyboard/board_keys.h"
 #include "platform/program.h"
 #include "record/handout.h"
