@@ -13,17 +13,11 @@
 #include <QScreen>
 #include <QTest>
 
+using testing::screenNamed;
 using testing::u;
 using testing::board_play::screen;
 
 namespace {
-
-QScreen* screenNamed(const QString& name) {
-    for (QScreen* s : QGuiApplication::screens())
-        if (s->name() == name)
-            return s;
-    return nullptr;
-}
 
 bool twoScreens() {
     return QGuiApplication::screens().size() > 1;

@@ -9,18 +9,13 @@
 #include "setup_builders.h"
 #include "support.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QScreen>
 #include <QTest>
 
-namespace {
+using testing::screenNamed;
 
-QScreen* screenNamed(const QString& name) {
-    for (QScreen* screen : QGuiApplication::screens())
-        if (screen->name() == name)
-            return screen;
-    return nullptr;
-}
+namespace {
 
 void settle() {
     QCoreApplication::sendPostedEvents();
