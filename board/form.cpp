@@ -4,8 +4,6 @@
 
 #include "extensions.h"
 
-#include "platform/failure.h"
-
 namespace board {
 
 main& main::instance() {

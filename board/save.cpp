@@ -6,7 +6,6 @@
 #include "game/board_file.h"
 #include "game/keeper.h"
 #include "game/module1.h"
-#include "platform/convert.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/program.h"

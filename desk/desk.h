@@ -6,7 +6,6 @@
 
 #include <QLineEdit>
 #include <QList>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 

@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -103,6 +105,13 @@ void unloadScreens() {
     board::main::instance().Unload();
     setup::FRMlogo::instance().Unload();
     flushDeletes();
+}
+
+QScreen* screenNamed(const QString& name) {
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->name() == name)
+            return screen;
+    return nullptr;
 }
 
 bool showBoardSized(int width, int height) {

@@ -18,6 +18,8 @@
 #include <memory>
 #include <optional>
 
+class QScreen;
+
 namespace testing {
 
 class AnsweredDialogs final : public platform::Dialogs {
@@ -122,5 +124,9 @@ void unloadScreens();
 // Shows the race board and gives its window a client area of the size asked, in pixels (15 twips each),
 // laid out for it; returns whether the window got that size.
 bool showBoardSized(int width, int height);
+
+// The screen of the desktop with this name (two_screens.json names a "laptop" and a "projector"), or
+// nothing.
+QScreen* screenNamed(const QString& name);
 
 } // namespace testing

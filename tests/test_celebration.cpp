@@ -2,15 +2,8 @@
 // Copyright (C) 2026 Nuribit Play Lab
 // The winner celebration: which team leads, and the flashing of its bar on Timer2.
 #include "board_builders.h"
-#include "game/module1.h"
-#include "platform/convert.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QMimeData>
 #include <QTest>
-#include <algorithm>
-#include <cmath>
 
 using namespace testing::board_play;
 

@@ -3,14 +3,8 @@
 // The command bar during a race: back to the setup screen, and the end of the program.
 #include "board_builders.h"
 #include "game/module1.h"
-#include "platform/convert.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QMimeData>
 #include <QTest>
-#include <algorithm>
-#include <cmath>
 
 using namespace testing::board_play;
 

@@ -5,7 +5,7 @@
 // celebration started from it, the taking back, and the board's changes showing on it.
 #include "board_builders.h"
 #include "desk/desk.h"
-#include "setup/FRMlogo.h"
+#include "setup_builders.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -13,33 +13,14 @@
 #include <QScreen>
 #include <QTest>
 
+using testing::screenNamed;
 using testing::u;
 using testing::board_play::screen;
 
 namespace {
 
-QScreen* screenNamed(const QString& name) {
-    for (QScreen* s : QGuiApplication::screens())
-        if (s->name() == name)
-            return s;
-    return nullptr;
-}
-
 bool twoScreens() {
     return QGuiApplication::screens().size() > 1;
-}
-
-// Teams ticked on the setup screen, moved by the operator onto `where`, and started.
-void startBoardOn(QScreen* where, int teams) {
-    setup::FRMlogo& s = setup::FRMlogo::instance();
-    s.Show();
-    s.window->move(where->geometry().center() - QPoint(s.window->width() / 2, s.window->height() / 2));
-    for (int box = 0; box < teams; ++box)
-        s.Team(box)->setValue(1);
-    s.Cmd_Click(setup::CmdButton::Start);
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    QVERIFY(screen().isLoaded());
 }
 
 desk::Desk* theDesk() {
@@ -102,7 +83,8 @@ class DeskTest : public testing::GuiTest {
 
 private slots:
     void whereItOpens() {
-        startBoardOn(twoScreens() ? screenNamed(u("projector")) : QGuiApplication::primaryScreen(), 3);
+        testing::setup_play::startBoardOn(
+            twoScreens() ? screenNamed(u("projector")) : QGuiApplication::primaryScreen(), {0, 1, 2});
         board::main& b = screen();
         if (twoScreens()) {
             // The board fills the projector, the desk the laptop.

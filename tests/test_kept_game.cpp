@@ -7,33 +7,28 @@
 #include "game/kept_game.h"
 #include "game/module1.h"
 #include "platform/program.h"
-#include "setup/FRMlogo.h"
 #include "setup/continue_question.h"
+#include "setup_builders.h"
 #include "support.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <sys/stat.h>
 
+using namespace testing::setup_play;
 using platform::Int16;
+using testing::contents;
+using testing::u;
 
 namespace {
 
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 const QString question = u("|저장하지 않은 경기가 있습니다.\n이어서 하시겠습니까?");
 const QString completed = u("|저장이 완료되었습니다.");
-
-setup::FRMlogo& setupScreen() {
-    return setup::FRMlogo::instance();
-}
 
 board::main& theBoard() {
     return board::main::instance();
@@ -51,14 +46,9 @@ ino_t keptInode() {
     return stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
 }
 
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
 // The setup screen as the program starts: shown, then the question.
 void programStarts() {
-    setupScreen().Show();
+    screen().Show();
     setup::offerKeptGame();
 }
 
@@ -72,19 +62,6 @@ void killed() {
     b.Add_Score.fill(0);
     b.Edit_Mode.clear();
     b.Edit_Team = b.Winner = b.Tick = 0;
-}
-
-// Ticks the boxes (closing the name editor each tick opens) and starts the board.
-void startBoard(const QList<int>& boxes) {
-    setup::FRMlogo& s = setupScreen();
-    s.Show();
-    for (const int box : boxes) {
-        QTest::mouseClick(s.Team(box), Qt::LeftButton, {}, QPoint(7, s.Team(box)->height() / 2));
-        QTest::keyClick(s.Text1, Qt::Key_Return);
-    }
-    QTest::mouseClick(s.Cmd(setup::CmdButton::Start), Qt::LeftButton);
-    QVERIFY(theBoard().isLoaded());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Commits text in the entry box opened by a press on team `row`'s button: points (left) or a name (right).
@@ -105,13 +82,6 @@ void applySettings(const QString& speed, const QString& maxScore) {
 
 void click(platform::CommandButton* button) {
     QTest::mouseClick(button, Qt::LeftButton);
-}
-
-QList<int> boxValues() {
-    QList<int> values;
-    for (int i = 0; i < setup::teamBoxes; ++i)
-        values << setupScreen().Team(i)->Value();
-    return values;
 }
 
 QStringList shownScores() {
@@ -211,26 +181,26 @@ private slots:
         env->dialogs.yesNo = {yes};
         programStarts();
         QCOMPARE(env->dialogs.questions, QStringList{question});
-        setup::FRMlogo& s = setupScreen();
+        setup::FRMlogo& s = screen();
         if (!yes) {
             QVERIFY(!QFile::exists(keptPath()));
-            QCOMPARE(boxValues(), QList<int>(10, 0));
+            QCOMPARE(values(), QList<int>(10, 0));
             QCOMPARE(game::state().Team_Count, 0);
             killed();
             programStarts();
             QCOMPARE(env->dialogs.questions.size(), 1); // never again for that game
             return;
         }
-        QCOMPARE(boxValues(), (QList<int>{2, 2, 2, 0, 0, 0, 0, 0, 0, 0}));
+        QCOMPARE(values(), (QList<int>{2, 2, 2, 0, 0, 0, 0, 0, 0, 0}));
         QCOMPARE(s.Team(1)->Caption(), u("새소망"));
         QVERIFY(!s.Cmd(setup::CmdButton::Delete)->isEnabled());
-        click(s.Cmd(setup::CmdButton::Load));
+        press(setup::CmdButton::Load);
         QCOMPARE(s.List1->ListCount(), 1); // the saved board, not the kept game
         QCOMPARE(s.List1->List(0), u("저녁"));
         s.List1->hide();
 
-        click(s.Cmd(setup::CmdButton::Start));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        press(setup::CmdButton::Start);
+        testing::flushDeletes();
         QCOMPARE(shownScores(), (QStringList{u("믿음:100+25"), u("새소망:30+0"), u("사랑:0+-5")}));
         QCOMPARE(b.Text5->Text(), u("30000"));
 
@@ -249,7 +219,7 @@ private slots:
         killed();
         programStarts();
         QCOMPARE(env->dialogs.questions.size(), 1); // nothing to ask after a save
-        QCOMPARE(boxValues(), QList<int>(10, 0));
+        QCOMPARE(values(), QList<int>(10, 0));
     }
 
     // What a run leaves to ask about: only changes to the board since it was started, loaded or saved.
@@ -285,10 +255,8 @@ private slots:
                 QVERIFY(file.open(QIODevice::WriteOnly));
                 file.write("1;500;50\r\nt;5\r\n\r\n");
                 file.close();
-                setupScreen().Show();
-                click(setupScreen().Cmd(setup::CmdButton::Load));
-                setupScreen().List1->setCurrentRow(0);
-                click(setupScreen().Cmd(setup::CmdButton::Start));
+                chooseBoard(u("old"));
+                press(setup::CmdButton::Start);
             }
         }
         killed();
@@ -303,7 +271,7 @@ private slots:
         killed();
         env->dialogs.yesNo = {std::nullopt};
         programStarts();
-        QCOMPARE(boxValues(), QList<int>(10, 0));
+        QCOMPARE(values(), QList<int>(10, 0));
         killed();
         programStarts();
         QCOMPARE(env->dialogs.questions, (QStringList{question, question}));

@@ -5,9 +5,6 @@
 #include "game/module1.h"
 #include "platform/convert.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QMimeData>
 #include <QTest>
 #include <algorithm>
 #include <cmath>

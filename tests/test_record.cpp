@@ -4,20 +4,21 @@
 // with the keyboard between races, the note the board shows, the table and the pictures in "기록", and the
 // record going on after a kill and a restart.
 #include "board_builders.h"
+#include "game/evening.h"
 #include "game/keeper.h"
-#include "game/kept_game.h"
 #include "keyboard/board_keys.h"
 #include "platform/program.h"
 #include "record/handout.h"
 #include "record/record.h"
-#include "setup/FRMlogo.h"
 #include "setup/continue_question.h"
+#include "setup_builders.h"
 
 #include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
 
+namespace setup_play = testing::setup_play;
 using testing::u;
 using testing::board_play::screen;
 using Kind = game::Evening::Event::Kind;
@@ -28,21 +29,9 @@ QDateTime at(int second) {
     return QDateTime(QDate(2026, 12, 12), QTime(19, 30, 0)).addSecs(second);
 }
 
-setup::FRMlogo& setupScreen() {
-    return setup::FRMlogo::instance();
-}
-
-// Ticks the boxes on the setup screen and starts the board.
+// Ticks the boxes on the setup screen and starts the board, whose window then takes the keys.
 void startBoard(const QList<int>& boxes) {
-    setup::FRMlogo& s = setupScreen();
-    s.Show();
-    for (const int box : boxes) {
-        QTest::mouseClick(s.Team(box), Qt::LeftButton, {}, QPoint(7, s.Team(box)->height() / 2));
-        QTest::keyClick(s.Text1, Qt::Key_Return);
-    }
-    QTest::mouseClick(s.Cmd(setup::CmdButton::Start), Qt::LeftButton);
-    QVERIFY(screen().isLoaded());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    setup_play::startBoard(boxes);
     QVERIFY(QTest::qWaitForWindowActive(screen().window.get()));
 }
 
@@ -153,9 +142,9 @@ private slots:
         QCOMPARE(table.readAll(), record::table(game::evening()));
         const QImage picture(folder.filePath(name + u("_경주02.png")));
         QCOMPARE(picture.size(), b.window->size() * b.window->devicePixelRatio());
-        setupScreen().Show();
-        QTest::mouseClick(setupScreen().Cmd(setup::CmdButton::Load), Qt::LeftButton);
-        QCOMPARE(setupScreen().List1->ListCount(), 0);
+        setup_play::showScreen();
+        setup_play::press(setup::CmdButton::Load);
+        QCOMPARE(setup_play::screen().List1->ListCount(), 0);
     }
 
     // Nothing is taken back while a race or a celebration runs, nor while the entry box is open (Ctrl+Z
@@ -220,9 +209,9 @@ private slots:
         game::evening() = game::Evening{};
         screen().Add_Score.fill(0);
         env->dialogs.yesNo = {true};
-        setupScreen().Show();
+        setup_play::screen().Show();
         setup::offerKeptGame();
-        QTest::mouseClick(setupScreen().Cmd(setup::CmdButton::Start), Qt::LeftButton);
+        setup_play::press(setup::CmdButton::Start);
         QVERIFY(screen().isLoaded());
         QVERIFY(QTest::qWaitForWindowActive(screen().window.get()));
         QCOMPARE(game::evening().lines(), kept);

@@ -3,7 +3,6 @@
 // The phone remote on the race board: the entry rules, the race, the celebration and the save through the
 // board's operations; the laptop's own entry box left alone; the push of the laptop's changes; and how the
 // operator turns it on and off. (The server alone, without a board, is tested in test_remote_server.)
-#include "board/extensions.h"
 #include "board_builders.h"
 #include "remote/pairing.h"
 #include "remote/race_board_link.h"
@@ -12,9 +11,7 @@
 #include "remote_client.h"
 
 #include <QFile>
-#include <QJsonArray>
 #include <QLabel>
-#include <QSignalSpy>
 #include <QTest>
 
 using testing::get;

@@ -3,21 +3,20 @@
 // Boards on disk through the two screens: the setup screen's list of the program folder, deleting there,
 // and saving on the board, the saves that fail included.
 #include "board/main.h"
-#include "game/board_file.h"
 #include "game/module1.h"
 #include "platform/program.h"
-#include "setup/FRMlogo.h"
+#include "setup_builders.h"
 #include "support.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTest>
 #include <dirent.h>
 #include <optional>
 #include <sys/stat.h>
 
-using platform::Int16;
-using platform::Int32;
+using namespace testing::setup_play;
 using testing::contents;
 using testing::DiskFull;
 using testing::exampleFile;
@@ -52,35 +51,44 @@ class SavedBoardsTest : public testing::GuiTest {
 private slots:
     // ---- listing ----
 
-    // The load button lists ordinary files only, in the order the file system gives them.
+    // The load button lists ordinary files only, in the order the file system gives them. A file is a
+    // board when its name ends in "scr" in any case; its entry is the name without every lower-case
+    // ".scr", so "B.SCR" keeps its name and "x.scr.scr" loses both.
     void listingOfTheFolder() {
         const QDir folder(env->folder());
-        for (const char* name : {"zeta.scr", "B.SCR", "x.scr.scr", "descr", "notes.txt", ".scr", "alpha.scr"})
-            writeFile(folder.filePath(u(name)), "0;500;50\r\n\r\n");
+        const QMap<QString, QString> entryOf{{u("zeta.scr"), u("zeta")}, {u("B.SCR"), u("B.SCR")},
+                                             {u("x.scr.scr"), u("x")},   {u("descr"), u("descr")},
+                                             {u(".scr"), QString()},     {u("alpha.scr"), u("alpha")}};
+        QStringList files = entryOf.keys();
+        files << u("notes.txt");
+        for (const QString& name : files)
+            writeFile(folder.filePath(name), "0;500;50\r\n\r\n");
         QVERIFY(folder.mkdir(u("folder.scr")));
         QCOMPARE(mkfifo(QFile::encodeName(folder.filePath(u("pipe.scr"))).constData(), 0600), 0);
-        QStringList expected;
-        for (const QString& name : readdirOrder(env->folder()))
-            if (name != u("folder.scr") && name != u("pipe.scr") && name != u(".") && name != u("..") &&
-                game::isBoardFileName(name))
-                expected << game::boardNameOf(name);
 
-        setup::FRMlogo& s = setup::FRMlogo::instance();
-        s.Show();
-        QTest::mouseClick(s.Cmd(setup::CmdButton::Load), Qt::LeftButton);
-        QStringList listed;
-        for (int i = 0; i < s.List1->ListCount(); ++i)
-            listed << s.List1->List(i);
-        QCOMPARE(listed, expected);
-        QCOMPARE(listed.size(), 6);
+        setup::FRMlogo& s = showScreen();
+        press(setup::CmdButton::Load);
+        // The entries named above, no other...
+        const QStringList shown = listed();
+        QStringList entries = entryOf.values();
+        entries.sort();
+        QStringList shownSorted = shown;
+        shownSorted.sort();
+        QCOMPARE(shownSorted, entries);
+        // ... in the order the folder holds their files, which only the folder can tell.
+        QStringList inFolderOrder;
+        for (const QString& name : readdirOrder(env->folder()))
+            if (entryOf.contains(name))
+                inFolderOrder << entryOf.value(name);
+        QCOMPARE(shown, inFolderOrder);
+        QCOMPARE(shown.size(), 6);
         QVERIFY(s.List1->isVisible());
     }
 
     void listingOfAFolderThatIsNotThere() {
         platform::setProgramFolderForTesting(env->folder() + u("/gone"));
-        setup::FRMlogo& s = setup::FRMlogo::instance();
-        s.Show();
-        QTest::mouseClick(s.Cmd(setup::CmdButton::Load), Qt::LeftButton);
+        setup::FRMlogo& s = showScreen();
+        press(setup::CmdButton::Load);
         QCOMPARE(s.List1->ListCount(), 0);
         QVERIFY(s.List1->isVisible());
     }
@@ -93,8 +101,7 @@ private slots:
         g.Max_Score = 800;
         g.Run_Speed = 30;
         g.Save_Name = u("없는판");
-        setup::FRMlogo& s = setup::FRMlogo::instance();
-        s.Show();
+        setup::FRMlogo& s = showScreen();
         s.Set_SCR();
         QCOMPARE(g.Team_Count, 4);
         QCOMPARE(g.Max_Score, 800);
@@ -108,7 +115,7 @@ private slots:
         writeFile(QDir(env->folder()).filePath(u("a.scr")), exampleFile);
         setup::FRMlogo& s = chooseBoard(u("a"));
         QVERIFY(QFile::remove(QDir(env->folder()).filePath(u("a.scr"))));
-        QTest::mouseClick(s.Cmd(setup::CmdButton::Delete), Qt::LeftButton);
+        press(setup::CmdButton::Delete);
         QCOMPARE(env->dialogs.messages, QStringList{u("|지울 점수판 파일이 이미 없습니다: a.scr")});
         // Nothing is left to keep: the screen is reset all the same.
         QCOMPARE(s.Team(0)->Value(), 0);
@@ -125,7 +132,7 @@ private slots:
         // The board file has become a folder with something in it: no one can unlink that.
         QVERIFY(QFile::remove(folder.filePath(u("a.scr"))));
         QVERIFY(folder.mkpath(u("a.scr/inside")));
-        QTest::mouseClick(s.Cmd(setup::CmdButton::Delete), Qt::LeftButton);
+        press(setup::CmdButton::Delete);
         QCOMPARE(env->dialogs.messages.size(), 1);
         QVERIFY(env->dialogs.messages[0].startsWith(u("|점수판 파일을 지우지 못했습니다: a.scr")));
         // Nothing looks deleted that is not: the board stays chosen.
@@ -231,7 +238,7 @@ private slots:
         const QByteArray earlier("2;500;50\r\nold;1\r\nold;2\r\n\r\n");
         writeFile(folder.filePath(u("b.scr")), earlier);
         bool typed = true;
-        std::optional<testing::DiskFull> diskFull;
+        std::optional<DiskFull> diskFull;
         if (how == u("folder is a file")) {
             platform::setProgramFolderForTesting(folder.filePath(u("b.scr")));
             env->dialogs.answers = {u("b")};
@@ -294,24 +301,12 @@ private slots:
         testing::unloadScreens();
         game::state() = game::Module1{};
 
-        setup::FRMlogo& s = chooseBoard(u("이어서"));
-        QTest::mouseClick(s.Cmd(setup::CmdButton::Start), Qt::LeftButton);
+        chooseBoard(u("이어서"));
+        press(setup::CmdButton::Start);
         QVERIFY(theBoard().isLoaded());
         QCOMPARE(game::state().Team_Score(0), 120);
         QCOMPARE(game::state().Run_Speed, 30000);
         QCOMPARE(theBoard().Add_Score(0), 0);
-    }
-
-private:
-    setup::FRMlogo& chooseBoard(const QString& name) {
-        setup::FRMlogo& s = setup::FRMlogo::instance();
-        s.Show();
-        QTest::mouseClick(s.Cmd(setup::CmdButton::Load), Qt::LeftButton);
-        const auto found = s.List1->findItems(name, Qt::MatchExactly);
-        if (found.size() != 1)
-            qFatal("the board \"%s\" is not listed once", qPrintable(name));
-        s.List1->setCurrentItem(found.first());
-        return s;
     }
 };
 

@@ -10,8 +10,6 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QTest>
-#include <algorithm>
-#include <cmath>
 
 using namespace testing::board_play;
 

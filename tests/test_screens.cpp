@@ -6,40 +6,25 @@
 #include "board/main.h"
 #include "game/module1.h"
 #include "platform/pictures.h"
-#include "setup/FRMlogo.h"
+#include "setup_builders.h"
 #include "support.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QScreen>
 #include <QTest>
 
-namespace {
+using testing::screenNamed;
 
-QScreen* screenNamed(const QString& name) {
-    for (QScreen* screen : QGuiApplication::screens())
-        if (screen->name() == name)
-            return screen;
-    return nullptr;
-}
+namespace {
 
 void settle() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
 }
 
-// The setup screen as the operator left it: dragged so that its centre is on the given screen.
-setup::FRMlogo& setupScreenOn(QScreen* screen) {
-    setup::FRMlogo& s = setup::FRMlogo::instance();
-    s.Show();
-    s.window->move(screen->geometry().center() - QPoint(s.window->width() / 2, s.window->height() / 2));
-    settle();
-    return s;
-}
-
-board::main& startBoard(setup::FRMlogo& s) {
-    s.Team(0)->setValue(1);
-    s.Cmd_Click(setup::CmdButton::Start);
-    settle();
+// A board of one team started from the setup screen as the operator left it on the given screen.
+board::main& boardStartedOn(QScreen* screen) {
+    testing::setup_play::startBoardOn(screen, {0});
     return board::main::instance();
 }
 
@@ -50,17 +35,14 @@ QImage plain(QImage image) {
 
 } // namespace
 
-class ScreensTest : public QObject {
+class ScreensTest : public testing::GuiTest {
     Q_OBJECT
-    std::unique_ptr<testing::Environment> env;
+    // The board's way back to the setup screen, as the program wires it.
+    void setUp() override {
+        board::main::instance().showSetupScreen = [] { testing::setup_play::screen().Show(); };
+    }
 
 private slots:
-    void init() {
-        env = std::make_unique<testing::Environment>();
-        board::main::instance().showSetupScreen = [] { setup::FRMlogo::instance().Show(); };
-    }
-    void cleanup() { env.reset(); }
-
     void theDesktopHasTwoScreens() {
         QVERIFY2(screenNamed("laptop") && screenNamed("projector"),
                  "run with QT_QPA_PLATFORM=offscreen:configfile=two_screens.json");
@@ -76,7 +58,7 @@ private slots:
         QFETCH(QString, screenName);
         QScreen* screen = screenNamed(screenName);
         QVERIFY(screen);
-        board::main& b = startBoard(setupScreenOn(screen));
+        board::main& b = boardStartedOn(screen);
         QVERIFY(b.isLoaded());
         QCOMPARE(b.window->screen(), screen);
         QVERIFY(b.window->isMaximized());
@@ -85,7 +67,7 @@ private slots:
 
         b.Command1_Click(board::CommandBar::Back); // 불러오기
         settle();
-        setup::FRMlogo& s = setup::FRMlogo::instance();
+        setup::FRMlogo& s = testing::setup_play::screen();
         QVERIFY(s.isLoaded() && s.window->isVisible());
         QCOMPARE(s.window->screen(), screen);
         // Centred to within the few pixels of the frame the window manager adds.
@@ -96,7 +78,7 @@ private slots:
 
     void theBoardOnTheProjectorIsTwiceAsDense() {
         game::state().Max_Score = 500;
-        board::main& b = startBoard(setupScreenOn(screenNamed("projector")));
+        board::main& b = boardStartedOn(screenNamed("projector"));
         game::state().Team_Score(0) = 250;
         b.Set_Board();
         settle();
@@ -154,7 +136,7 @@ private slots:
     }
 
     void densePicturesStandInForTheDesignedOnes() {
-        board::main& b = startBoard(setupScreenOn(screenNamed("projector")));
+        board::main& b = boardStartedOn(screenNamed("projector"));
         // The window icon keeps the designed 32 x 32 at a ratio of 1 and has the dense 64 x 64 at 2.
         const QIcon icon = b.window->windowIcon();
         QCOMPARE(icon.pixmap(QSize(32, 32), 1.0).size(), QSize(32, 32));

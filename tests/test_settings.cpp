@@ -7,11 +7,7 @@
 #include "platform/convert.h"
 
 #include <QApplication>
-#include <QClipboard>
-#include <QMimeData>
 #include <QTest>
-#include <algorithm>
-#include <cmath>
 
 using namespace testing::board_play;
 

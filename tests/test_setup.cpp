@@ -6,71 +6,22 @@
 #include "game/board_file.h"
 #include "game/module1.h"
 #include "platform/program.h"
-#include "setup/FRMlogo.h"
+#include "setup_builders.h"
 #include "support.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QTest>
 #include <QWindow>
 
+using namespace testing::setup_play;
 using platform::Int16;
 using testing::flushDeletes;
 using testing::putBoard;
 using testing::u;
 
 namespace {
-
-setup::FRMlogo& screen() {
-    return setup::FRMlogo::instance();
-}
-
-QStringList startCaptions() {
-    return {u("믿음"), u("소망"), u("사랑"), u("은혜"), u("말씀"),
-            u("온유"), u("지혜"), u("진리"), u("화평"), u("평안")};
-}
-
-setup::FRMlogo& showScreen() {
-    setup::FRMlogo& s = screen();
-    s.Show();
-    if (!QTest::qWaitForWindowActive(s.window.get()))
-        qWarning("the setup screen did not become active");
-    return s;
-}
-
-// Clicks the tick square of a box (its caption may lie under the name editor).
-void tick(int box) {
-    QTest::mouseClick(screen().Team(box), Qt::LeftButton, {}, QPoint(7, screen().Team(box)->height() / 2));
-}
-
-void press(int command) {
-    QTest::mouseClick(screen().Cmd(command), Qt::LeftButton);
-}
-
-void type(const QString& text) {
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, screen().Text1, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
-void enter() {
-    QTest::keyClick(screen().Text1, Qt::Key_Return);
-}
-
-QStringList captions() {
-    QStringList list;
-    for (int i = 0; i < setup::teamBoxes; ++i)
-        list << screen().Team(i)->Caption();
-    return list;
-}
-
-QList<int> values() {
-    QList<int> list;
-    for (int i = 0; i < setup::teamBoxes; ++i)
-        list << screen().Team(i)->Value();
-    return list;
-}
 
 QStringList teamsInPlay() {
     QStringList list;
@@ -87,21 +38,6 @@ QByteArray boardOf(int count, int max = 700, int speed = 40) {
     for (int i = 0; i < count; ++i)
         bytes += 't' + QByteArray::number(i) + ';' + QByteArray::number(10 + i) + "\r\n";
     return bytes + "\r\n";
-}
-
-void choose(const QString& entry) {
-    const auto found = screen().List1->findItems(entry, Qt::MatchExactly);
-    if (found.size() != 1)
-        qFatal("the board \"%s\" is not listed once", qPrintable(entry));
-    const QRect at = screen().List1->visualItemRect(found.first());
-    QTest::mouseClick(screen().List1->viewport(), Qt::LeftButton, {}, at.center());
-}
-
-QStringList listed() {
-    QStringList list;
-    for (int i = 0; i < screen().List1->ListCount(); ++i)
-        list << screen().List1->List(i);
-    return list;
 }
 
 } // namespace
@@ -216,13 +152,7 @@ private slots:
         g.Team_Name(9) = u("old");
         g.Team_Score(9) = 77;
         g.Save_Name = u("kept");
-        showScreen();
-        for (const int box : ticks) {
-            tick(box);
-            if (screen().Text1->isVisible())
-                enter(); // closes the name editor the tick opened, leaving the caption as it was
-        }
-        press(setup::CmdButton::Start);
+        startBoard(ticks);
         QCOMPARE(teamsInPlay(), teams);
         QCOMPARE(g.Max_Score, 500);
         QCOMPARE(g.Run_Speed, 50);
@@ -231,7 +161,6 @@ private slots:
             QCOMPARE(g.Team_Name(9) + QString::number(g.Team_Score(9)), u("old77"));
         QVERIFY(board::main::instance().isLoaded());
         QVERIFY(!screen().isLoaded());
-        flushDeletes();
     }
 
     // Nothing ticked and no board loaded: the start does nothing at all, also after coming back from a
@@ -401,7 +330,7 @@ private slots:
             else
                 type(step.mid(1));
         }
-        QCOMPARE(::captions(), captions);
+        QCOMPARE(testing::setup_play::captions(), captions);
         QCOMPARE(s.Text1->isVisible(), editorOpen);
         if (editorOpen)
             QCOMPARE(s.Text1->Text(), s.Team(s.Edit_Index)->Caption());
@@ -477,11 +406,8 @@ private slots:
     void threeTeamsAfterEight() {
         putBoard(u("eight"), boardOf(8));
         putBoard(u("three"), boardOf(3));
-        showScreen();
-        press(setup::CmdButton::Load);
-        choose(u("eight"));
-        press(setup::CmdButton::Load);
-        choose(u("three"));
+        chooseBoard(u("eight"));
+        chooseBoard(u("three"));
         QCOMPARE(values(), (QList<int>{2, 2, 2, 0, 0, 0, 0, 0, 0, 0}));
         QCOMPARE(captions(), (QStringList{u("t0"), u("t1"), u("t2"), u("평안"), u("은혜"), u("t5"), u("t6"),
                                           u("t7"), u("화평"), u("평안")}));
@@ -506,9 +432,7 @@ private slots:
     void deleteWhileTheListIsShown() {
         putBoard(u("a"), boardOf(2));
         putBoard(u("b"), boardOf(4));
-        setup::FRMlogo& s = showScreen();
-        press(setup::CmdButton::Load);
-        choose(u("b"));
+        setup::FRMlogo& s = chooseBoard(u("b"));
         press(setup::CmdButton::Load);
         QVERIFY(s.List1->isVisible());
         press(setup::CmdButton::Delete);

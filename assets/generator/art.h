@@ -46,30 +46,27 @@ QFont verseFont(int pixelSize);
 QPainterPath taperedSegment(QPointF a, double ra, QPointF b, double rb);
 QPainterPath smoothClosedCurve(const std::vector<QPointF>& points);
 
-// Pictures.
-std::vector<IndexedImage> drawIconPixelArt(); // 32 x 32 and 16 x 16, standard 16-colour palette
-// The vector pictures take the density they are drawn for: 1 is the designed picture, 2 the same
-// drawing at twice the pixels for dense screens (drawn afresh, so edges and text are finer, not
-// blown up). Every picture keeps its designed size in logical pixels.
+// Pictures. Each takes the density it is drawn for: 1 is the designed picture, 2 the same drawing at
+// twice the pixels for dense screens (drawn afresh, so edges and text are finer, not blown up). Every
+// picture keeps its designed size in logical pixels.
 QImage drawIconFullColour(int size);
 QImage drawButton(const QString& label, int scale = 1);
-IndexedImage drawExitPixelArt(); // exit.gif palette, entry 8 transparent
-IndexedImage drawHandCursor();
 QImage drawRunnerStrip(int scale = 1);
 QImage drawBackground(int scale = 1);
 QImage drawLogo(int scale = 1);
-
-// The pixel-art pictures redrawn by hand for twice the density: the same shapes and palette, with
-// outlines kept at their designed weight and slants, curves and corners stepped at the finer grid.
-std::vector<IndexedImage> drawIconPixelArt2x(); // 64 x 64 and 32 x 32
-IndexedImage drawExitPixelArt2x();              // 68 x 66
-IndexedImage drawHandCursor2x();                // 64 x 64, hot spot (12, 0)
+// The pixel art (pixel_art.cpp): the same shapes and palette at either scale, outlines at their designed
+// weight, slants, curves and corners stepped at the finer grid.
+std::vector<IndexedImage> drawIconPixelArt(int scale = 1); // 32 x 32 and 16 x 16, standard 16-colour palette
+IndexedImage drawExitPixelArt(int scale = 1);              // 34 x 33, exit.gif palette, entry 8 transparent
+IndexedImage drawHandCursor(int scale = 1);                // 32 x 32, hot spot (6, 0)
 
 // Sound.
 inline constexpr int kSampleRate = 22050;
 std::vector<std::int16_t> synthesiseStartSound();
 
 const Palette16& standardPalette();
+// The entries of the standard table that the icon uses.
+enum StandardColour : int { Black = 0, Green = 2, Silver = 7, Grey = 8, Lime = 10, White = 15 };
 const Palette16& exitPalette();
 
 } // namespace gen

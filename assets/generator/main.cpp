@@ -103,23 +103,19 @@ void run(const QString& outDir) {
         std::printf("wrote %s (%lld bytes)\n", qPrintable(file), qlonglong{bytes.size()});
     };
 
-    const std::vector<IndexedImage> icons = drawIconPixelArt();
-    const QByteArray ico = encodeIco4(icons, standardPalette());
-    const QList<QImage> decodedIcons = decodeAll(ico, "ico");
-    if (decodedIcons.size() != static_cast<qsizetype>(icons.size()))
-        fail("icon.ico: image count changed");
-    for (std::size_t i = 0; i < icons.size(); ++i)
-        checkIndexed(decodedIcons[static_cast<qsizetype>(i)], icons[i], standardPalette(), kTransparent,
-                     "icon.ico");
-    save("icon.ico", ico);
     // QIcon takes icon@2x.ico beside icon.ico by itself and uses it where the ratio asks for it.
-    const std::vector<IndexedImage> denseIcons = drawIconPixelArt2x();
-    const QByteArray denseIco = encodeIco4(denseIcons, standardPalette());
-    const QList<QImage> decodedDenseIcons = decodeAll(denseIco, "ico");
-    for (std::size_t i = 0; i < denseIcons.size(); ++i)
-        checkIndexed(decodedDenseIcons.value(static_cast<qsizetype>(i)), denseIcons[i], standardPalette(),
-                     kTransparent, "icon@2x.ico");
-    save("icon@2x.ico", denseIco);
+    for (int s : {1, 2}) {
+        const QString name = denseName("icon.ico", s);
+        const std::vector<IndexedImage> icons = drawIconPixelArt(s);
+        const QByteArray ico = encodeIco4(icons, standardPalette());
+        const QList<QImage> decodedIcons = decodeAll(ico, "ico");
+        if (decodedIcons.size() != static_cast<qsizetype>(icons.size()))
+            fail(name.toStdString() + ": image count changed");
+        for (std::size_t i = 0; i < icons.size(); ++i)
+            checkIndexed(decodedIcons[static_cast<qsizetype>(i)], icons[i], standardPalette(), kTransparent,
+                         name.toStdString());
+        save(name, ico);
+    }
 
     for (int size : {16, 32, 48, 64, 128, 256}) {
         const QImage png = drawIconFullColour(size);
@@ -146,29 +142,25 @@ void run(const QString& outDir) {
             save(name, bytes);
         }
 
-    const IndexedImage exit = drawExitPixelArt();
-    const QByteArray gif = encodeGif89a(exit, exitPalette(), 8);
-    checkIndexed(decodeAll(gif, "gif").constFirst(), exit, exitPalette(), 8, "exit.gif");
-    save("exit.gif", gif);
-    const IndexedImage denseExit = drawExitPixelArt2x();
-    const QByteArray denseGif = encodeGif89a(denseExit, exitPalette(), 8);
-    checkIndexed(decodeAll(denseGif, "gif").constFirst(), denseExit, exitPalette(), 8, "exit@2x.gif");
-    save("exit@2x.gif", denseGif);
+    for (int s : {1, 2}) {
+        const QString name = denseName("exit.gif", s);
+        const IndexedImage exit = drawExitPixelArt(s);
+        const QByteArray gif = encodeGif89a(exit, exitPalette(), 8);
+        checkIndexed(decodeAll(gif, "gif").constFirst(), exit, exitPalette(), 8, name.toStdString());
+        save(name, gif);
+    }
 
+    // The hot spot is the fingertip, at the same place in logical pixels on either cursor.
     static const Palette16 blackWhite = {0xFF000000u, 0xFFFFFFFFu};
-    const IndexedImage hand = drawHandCursor();
-    const QByteArray cur = encodeCur1(hand, 6, 0);
-    if (hand.at(6, 0) != 0)
-        fail("hand.cur: the hot spot must sit on the fingertip outline");
-    checkIndexed(decodeAll(cur, "cur").constFirst(), hand, blackWhite, kTransparent, "hand.cur");
-    save("hand.cur", cur);
-    // The dense cursor's hot spot is the same fingertip, at twice the coordinates.
-    const IndexedImage denseHand = drawHandCursor2x();
-    if (denseHand.at(12, 0) != 0)
-        fail("hand@2x.cur: the hot spot must sit on the fingertip outline");
-    const QByteArray denseCur = encodeCur1(denseHand, 12, 0);
-    checkIndexed(decodeAll(denseCur, "cur").constFirst(), denseHand, blackWhite, kTransparent, "hand@2x.cur");
-    save("hand@2x.cur", denseCur);
+    for (int s : {1, 2}) {
+        const QString name = denseName("hand.cur", s);
+        const IndexedImage hand = drawHandCursor(s);
+        if (hand.at(6 * s, 0) != 0)
+            fail(name.toStdString() + ": the hot spot must sit on the fingertip outline");
+        const QByteArray cur = encodeCur1(hand, 6 * s, 0);
+        checkIndexed(decodeAll(cur, "cur").constFirst(), hand, blackWhite, kTransparent, name.toStdString());
+        save(name, cur);
+    }
 
     for (int s : {1, 2}) {
         const QString name = denseName("runner.bmp", s);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Nuribit Play Lab
-// The small pictures: application icon, toolbar buttons, exit button, link cursor and logo.
+// The small pictures drawn as vector art: the application icon for desktop entries, the toolbar buttons
+// and the logo.
 #include "art.h"
 
 #include <QLinearGradient>
@@ -13,111 +14,13 @@
 #include <stdexcept>
 
 namespace gen {
-namespace {
-
-// Indices into the standard 16-colour table.
-enum Std : int { Black = 0, Green = 2, Silver = 7, Grey = 8, Lime = 10, White = 15 };
-
-void fillRect(IndexedImage& img, int x0, int y0, int x1, int y1, int v) {
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x)
-            img.at(x, y) = v;
-}
-
-// A bevelled monitor box with rounded corners; the screen is drawn by the caller.
-void monitorCase(IndexedImage& img, int x0, int y0, int x1, int y1, bool bevel) {
-    fillRect(img, x0, y0, x1, y1, Black);
-    fillRect(img, x0 + 1, y0 + 1, x1 - 1, y1 - 1, Silver);
-    for (int x : {x0, x1})
-        for (int y : {y0, y1})
-            img.at(x, y) = kTransparent;
-    if (bevel) {
-        for (int x = x0 + 1; x < x1; ++x) {
-            img.at(x, y0 + 1) = White;
-            img.at(x, y1 - 1) = Grey;
-        }
-        for (int y = y0 + 1; y < y1; ++y) {
-            img.at(x0 + 1, y) = White;
-            img.at(x1 - 1, y) = Grey;
-        }
-    }
-}
-
-void screenWithWave(IndexedImage& img, int x0, int y0, int x1, int y1, const std::vector<int>& gridX,
-                    const std::vector<int>& gridY, double amplitude, int thickness) {
-    fillRect(img, x0, y0, x1, y1, Black);
-    for (int x : gridX)
-        for (int y = y0; y <= y1; ++y)
-            img.at(x, y) = Green;
-    for (int y : gridY)
-        for (int x = x0; x <= x1; ++x)
-            img.at(x, y) = Green;
-    const double mid = (y0 + y1) / 2.0;
-    auto waveY = [&](int x) {
-        const double t = double(x - x0) / double(x1 - x0);
-        return static_cast<int>(std::lround(mid - amplitude * std::sin(2 * std::numbers::pi * t)));
-    };
-    int previous = waveY(x0);
-    for (int x = x0; x <= x1; ++x) {
-        const int y = waveY(x);
-        const int top = std::min(y, previous + (y > previous ? 1 : 0));
-        const int bottom = std::max(y, previous - (y < previous ? 1 : 0));
-        for (int yy = top; yy <= bottom + thickness - 1; ++yy)
-            if (yy >= y0 && yy <= y1)
-                img.at(x, yy) = White;
-        previous = y;
-    }
-}
-
-IndexedImage iconPixels32() {
-    IndexedImage img(32, 32, kTransparent);
-    monitorCase(img, 1, 3, 30, 24, true);
-    // Sunken screen edge: shadow on top and left, light on the other sides.
-    fillRect(img, 4, 6, 27, 6, Grey);
-    fillRect(img, 4, 6, 4, 21, Grey);
-    fillRect(img, 5, 21, 27, 21, White);
-    fillRect(img, 27, 7, 27, 21, White);
-    screenWithWave(img, 5, 7, 26, 20, {8, 12, 16, 20, 24}, {10, 14, 18}, 4.6, 2);
-    fillRect(img, 24, 22, 25, 22, Lime); // power light
-    // Neck and foot.
-    fillRect(img, 12, 25, 19, 26, Black);
-    fillRect(img, 13, 25, 18, 25, Grey);
-    fillRect(img, 13, 26, 18, 26, Silver);
-    fillRect(img, 7, 27, 24, 30, Black);
-    fillRect(img, 8, 28, 23, 29, Silver);
-    fillRect(img, 8, 28, 23, 28, White);
-    for (int x : {7, 24})
-        for (int y : {27, 30})
-            img.at(x, y) = kTransparent;
-    return img;
-}
-
-IndexedImage iconPixels16() {
-    IndexedImage img(16, 16, kTransparent);
-    monitorCase(img, 0, 1, 15, 12, false);
-    screenWithWave(img, 2, 3, 13, 9, {5, 10}, {6}, 2.4, 1);
-    img.at(12, 11) = Lime;
-    fillRect(img, 5, 13, 10, 13, Black);
-    fillRect(img, 6, 13, 9, 13, Grey);
-    fillRect(img, 3, 14, 12, 15, Black);
-    fillRect(img, 4, 14, 11, 14, Silver);
-    img.at(3, 15) = kTransparent;
-    img.at(12, 15) = kTransparent;
-    return img;
-}
-
-} // namespace
-
-std::vector<IndexedImage> drawIconPixelArt() {
-    return {iconPixels32(), iconPixels16()};
-}
 
 // The same monitor drawn as vector art for desktop entries. Below 48 px the grid gets coarser and
 // the lines keep at least one pixel, so the small sizes stay crisp instead of turning into mush.
 QImage drawIconFullColour(int size) {
     if (size <= 16) {
         // Vector art cannot stay sharp on a 16 px grid; reuse the hand-placed pixels in softer colours.
-        const IndexedImage pixels = iconPixels16();
+        const IndexedImage pixels = drawIconPixelArt().at(1);
         QImage image(16, 16, QImage::Format_ARGB32);
         const std::map<int, QRgb> colours = {
             {kTransparent, 0x00000000u}, {Black, 0xFF181C24u}, {Green, 0xFF28B45Au}, {Silver, 0xFFB4BCCAu},
@@ -259,117 +162,6 @@ QImage drawButton(const QString& label, int scale) {
     p.setBrush(QColor(255, 222, 0));
     p.drawPath(text);
     return image;
-}
-
-IndexedImage drawExitPixelArt() {
-    enum Exit : int {
-        K = 0,
-        Maroon = 1,
-        Navy = 4,
-        Teal = 6,
-        DarkGrey = 7,
-        Clear = 8,
-        Yellow = 11,
-        Cyan = 14,
-        W = 15
-    };
-    IndexedImage img(34, 33, Clear);
-    // Door frame with a dark opening.
-    fillRect(img, 9, 4, 23, 32, K);
-    fillRect(img, 10, 5, 22, 32, DarkGrey);
-    fillRect(img, 12, 7, 20, 32, K);
-    fillRect(img, 13, 8, 19, 32, Navy);
-    // The open leaf on its hinge at the right of the frame. Its free edge is nearer to the viewer,
-    // so it rises above the frame: that slant is what makes it read as open.
-    auto leafTop = [](int x) { return 4 - ((x - 24) * 4 + 4) / 9; };
-    for (int x = 24; x <= 33; ++x)
-        for (int y = leafTop(x); y <= 32; ++y)
-            img.at(x, y) = (x == 24 || x == 33 || y == leafTop(x) || y == 32) ? K : Maroon;
-    for (int x = 26; x <= 31; ++x)
-        for (int y = leafTop(x) + 3; y <= 29; ++y)
-            if (x == 26 || x == 31 || y == leafTop(x) + 3 || y == 15 || y == 29)
-                img.at(x, y) = DarkGrey; // panel mouldings
-    img.at(29, 18) = Yellow;
-    img.at(29, 19) = Yellow;
-
-    // Arrow shape: shaft and head, then a black rim around it.
-    constexpr int kShaftStart = 2;
-    constexpr int kHeadBase = 9;
-    constexpr int kTip = 18;
-    constexpr int kMid = 16;
-    IndexedImage mask(34, 33, 0);
-    for (int x = kShaftStart; x <= kHeadBase; ++x)
-        for (int y = kMid - 2; y <= kMid + 2; ++y)
-            mask.at(x, y) = 1;
-    for (int x = kHeadBase; x <= kTip; ++x)
-        for (int y = kMid - (kTip - x); y <= kMid + (kTip - x); ++y)
-            mask.at(x, y) = 1;
-    for (int y = 0; y < 33; ++y)
-        for (int x = 0; x < 34; ++x) {
-            if (mask.at(x, y)) {
-                img.at(x, y) = Cyan;
-                continue;
-            }
-            bool edge = false;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int nx = x + dx;
-                    const int ny = y + dy;
-                    if (nx >= 0 && ny >= 0 && nx < 34 && ny < 33 && mask.at(nx, ny))
-                        edge = true;
-                }
-            if (edge)
-                img.at(x, y) = K;
-        }
-    // Highlight along the top of the shaft and head, shading along the bottom.
-    for (int x = kShaftStart + 1; x < kHeadBase; ++x) {
-        img.at(x, kMid - 2) = W;
-        img.at(x, kMid + 2) = Teal;
-    }
-    for (int x = kHeadBase + 1; x < kTip; ++x) {
-        img.at(x, kMid - (kTip - x) + 1) = W;
-        img.at(x, kMid + (kTip - x)) = Teal;
-    }
-    return img;
-}
-
-IndexedImage drawHandCursor() {
-    // X outline, o fill, . outside. The fingertip pixel at column 6 of the top row is the hot spot.
-    static const char* const kRows[] = {
-        ".....XXX",
-        "....XoooX",
-        "....XoooX",
-        "....XoooX",
-        "....XoooX",
-        "....XoooXXX",
-        "....XoooXooXXX",
-        "....XoooXooXooXX",
-        "....XoooXooXooXoX",
-        ".XX.XoooXooXooXooX",
-        "XooXXoooooooooooooX",
-        "XoooXoooooooooooooX",
-        ".XooXoooooooooooooX",
-        ".XoooooooooooooooX",
-        "..XooooooooooooooX",
-        "..XoooooooooooooX",
-        "...XooooooooooooX",
-        "...XoooooooooooX",
-        "....XooooooooooX",
-        "....XooooooooooX",
-        "....XXXXXXXXXXXX",
-    };
-    IndexedImage img(32, 32, kTransparent);
-    int y = 0;
-    for (const char* row : kRows) {
-        for (int x = 0; row[x] != '\0'; ++x) {
-            if (row[x] == 'X')
-                img.at(x, y) = 0;
-            else if (row[x] == 'o')
-                img.at(x, y) = 1;
-        }
-        ++y;
-    }
-    return img;
 }
 
 // The invented publisher's emblem: a blue disc with a white star inside a thin ring.
