@@ -11,8 +11,11 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+
+#ifndef Q_OS_WIN
 #include <csignal>
 #include <sys/resource.h>
+#endif
 
 namespace testing {
 
@@ -71,6 +74,16 @@ Environment::~Environment() {
     platform::Dialogs::install(nullptr);
 }
 
+#ifdef Q_OS_WIN
+
+DiskFull::DiskFull(long long) {
+    qFatal("A full disk is made with a file-size limit, which Windows does not have: skip the test there");
+}
+
+DiskFull::~DiskFull() = default;
+
+#else
+
 DiskFull::DiskFull(long long bytes) {
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{};
@@ -86,6 +99,8 @@ DiskFull::~DiskFull() {
     limit.rlim_cur = old_;
     setrlimit(RLIMIT_FSIZE, &limit);
 }
+
+#endif
 
 QStringList controlNames(const QWidget* window) {
     QStringList names;
