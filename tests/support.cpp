@@ -12,7 +12,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <csignal>
 #include <sys/resource.h>
 #endif
@@ -101,6 +103,15 @@ DiskFull::~DiskFull() {
 }
 
 #endif
+
+bool runsUnderWine() {
+#ifdef Q_OS_WIN
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+#else
+    return false;
+#endif
+}
 
 QStringList controlNames(const QWidget* window) {
     QStringList names;

@@ -117,6 +117,9 @@ private slots:
     }
 };
 
+// Whether this Windows test program runs under Wine, whose file system is Linux's underneath.
+bool runsUnderWine();
+
 // Lets the deletions a screen deferred (its window, closed from inside its own event) run now.
 void flushDeletes();
 

@@ -240,6 +240,9 @@ private slots:
             platform::setProgramFolderForTesting(folder.filePath(u("b.scr")));
             env->dialogs.answers = {u("b")};
         } else if (how == u("long name")) {
+            if (testing::runsUnderWine())
+                QSKIP("Wine cuts a name too long for the Linux file system short and saves, where Windows "
+                      "refuses it");
             // 300 bytes in UTF-8, more than Linux takes; 256 UTF-16 units, more than Windows takes.
             env->dialogs.answers = {QString(256, QChar(0xAC00))};
         } else if (how == u("file is a folder")) {
