@@ -9,7 +9,9 @@
 ; there cannot be written by users, so each user's boards live in their own %APPDATA%\scoreboard, and the
 ; uninstaller never touches them: it removes the files it installed, by name, and the folder only when
 ; nothing else is left in it.
-Unicode true
+; A 64-bit installer for a 64-bit program: it runs wherever the program does (Wine without its 32-bit part
+; too), and Windows gives it the 64-bit Program Files and registry without redirection.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 ManifestDPIAware true
 RequestExecutionLevel admin
