@@ -237,7 +237,7 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, last);
         QFETCH(QByteArray, expected);
-        platform::cp949::useForTesting(convertersOfThisBuild().first().converter);
+        platform::cp949::useForTesting(convertersOfThisBuild().constFirst().converter);
         const QByteArray lines = writing
                                      ? encodings(static_cast<char32_t>(first), static_cast<char32_t>(last))
                                      : decodings(first, last, first >= 0x80);
