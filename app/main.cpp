@@ -6,15 +6,12 @@
 #include "keyboard/board_keys.h"
 #include "platform/end_signals.h"
 #include "record/record.h"
+#include "remote/remote.h"
 #include "setup/FRMlogo.h"
 #include "setup/continue_question.h"
 
 #include <QApplication>
 #include <QTimer>
-
-#ifdef SCOREBOARD_PHONE_REMOTE // not in a Windows build whose toolchain lacks Qt WebSockets
-#include "remote/remote.h"
-#endif
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -23,9 +20,7 @@ int main(int argc, char* argv[]) {
     // window names itself (platform::FormWindow, the dialogs).
     QApplication::setStyle(QStringLiteral("Fusion"));
     board::main::instance().showSetupScreen = [] { setup::FRMlogo::instance().Show(); };
-#ifdef SCOREBOARD_PHONE_REMOTE
     remote::Remote::attach();
-#endif
     record::attach();
     keyboard::attachToBoard();
     desk::attachToBoard();

@@ -3,8 +3,8 @@
 # Copyright (C) 2026 Nuribit Play Lab
 #
 # Makes the Windows toolchain from Debian alone, once per machine: Debian's mingw-w64 (POSIX threads),
-# and Qt 6.4.2 (qtbase, qtwebsockets) and libqrencode built for Windows from Debian's own source
-# packages. The result lives outside the work tree, keyed by everything that changes it, so a fresh
+# and Qt 6.4.2 (qtbase; the phone remote's push is our own, no Qt WebSockets) and libqrencode built for
+# Windows from Debian's own source packages. The result lives outside the work tree, keyed by everything that changes it, so a fresh
 # clone and `rm -rf build` never cost the hour it takes to build:
 #   ${SCOREBOARD_WINDOWS_CACHE:-${XDG_CACHE_HOME:-~/.cache}/scoreboard-windows}/<key>/
 #     prefix/            Qt and libqrencode for Windows (headers, import libraries, DLLs, plugins)
@@ -24,7 +24,7 @@ sudo=
 packages=(
     mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix   # the compilers
     cmake ninja-build pkg-config perl python3 dpkg-dev                  # building Qt from its source
-    qt6-base-dev qt6-base-dev-tools qt6-websockets-dev                  # the host tools (moc, rcc, uic)
+    qt6-base-dev qt6-base-dev-tools                                     # the host tools (moc, rcc, uic)
     wine64 wine nsis zip unzip                                          # the tests, installer and zip
     fonts-nanum fonts-nanum-extra                                       # the fonts of the tests under Wine
 )
@@ -66,7 +66,7 @@ TC
     [[ -f "$toolchain" && "$(cat "$toolchain")" == "$text" ]] || printf '%s\n' "$text" >"$toolchain"
 }
 
-if [[ -f "$top/complete" && -f "$top/qtwebsockets.done" ]]; then
+if [[ -f "$top/complete" ]]; then
     write_toolchain_file
     echo "$toolchain"
     exit 0
@@ -143,27 +143,6 @@ if [[ ! -f "$top/qtbase.done" ]]; then
     cmake --build "$work/qtbase-build" --parallel "$jobs" >&2
     cmake --install "$work/qtbase-build" >&2
     touch "$top/qtbase.done"
-fi
-
-# Qt WebSockets carries the phone remote's push channel. Where the archive does not serve its source, the
-# Windows build goes without the remote (the project's configure says so), and every later run tries
-# again.
-src=
-if [[ ! -f "$top/qtwebsockets.done" ]]; then
-    src=$(fetch_source qt6-websockets 'qt6-websockets-*/')
-    [[ -n "$src" ]] || echo "The archive does not serve qt6-websockets' source: no Qt WebSockets for Windows" >&2
-fi
-if [[ -n "$src" ]]; then
-    echo "Building qtwebsockets for Windows from $src" >&2
-    rm -rf "$work/qtwebsockets-build"
-    cmake -S "$src" -B "$work/qtwebsockets-build" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
-        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$top/mingw.cmake" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-        -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF >&2
-    cmake --build "$work/qtwebsockets-build" --parallel "$jobs" >&2
-    cmake --install "$work/qtwebsockets-build" >&2
-    touch "$top/qtwebsockets.done"
 fi
 
 if [[ ! -f "$top/qrencode.done" ]]; then
