@@ -57,6 +57,11 @@ add_library(project_hardening INTERFACE)
 target_compile_options(project_hardening INTERFACE
     $<$<CONFIG:Release>:-D_FORTIFY_SOURCE=2>         # libc calls check the sizes the compiler knows
     $<$<CONFIG:Release>:-fstack-protector-strong>)   # a smashed stack ends the program, not worse
+# MinGW has the checks of both in GCC's libssp, which the compiler links in when asked to at link time too
+# (and the Windows package then carries libssp-0.dll).
+if(MINGW)
+    target_link_options(project_hardening INTERFACE $<$<CONFIG:Release>:-fstack-protector-strong>)
+endif()
 
 # One line per room: our targets get the warnings, the hardening and, when asked, the sanitizers.
 function(scoreboard_target target)

@@ -4,11 +4,31 @@
 
 #include "files.h"
 
+#include <vector>
+
 namespace platform {
 
-BackgroundFile::BackgroundFile() : thread_([this] { run(); }) {}
+namespace {
+
+// Every background file of the program, for the one moment that must wait for them all.
+std::mutex everyFileMutex;
+std::vector<BackgroundFile*>& everyFile() {
+    static std::vector<BackgroundFile*> files;
+    return files;
+}
+
+} // namespace
+
+BackgroundFile::BackgroundFile() : thread_([this] { run(); }) {
+    const std::lock_guard lock(everyFileMutex);
+    everyFile().push_back(this);
+}
 
 BackgroundFile::~BackgroundFile() {
+    {
+        const std::lock_guard lock(everyFileMutex);
+        std::erase(everyFile(), this);
+    }
     {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -29,6 +49,12 @@ QString BackgroundFile::waitUntilWritten() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return !next_ && !busy_; });
     return failure_;
+}
+
+void BackgroundFile::waitUntilAllWritten() {
+    const std::lock_guard lock(everyFileMutex);
+    for (BackgroundFile* file : everyFile())
+        file->waitUntilWritten();
 }
 
 QString BackgroundFile::lastFailure() {

@@ -30,6 +30,9 @@ public:
     QString waitUntilWritten();
     // Why the last write that ended failed, "" when it did not; does not wait.
     QString lastFailure();
+    // Waits until every such file of the program is written: the system is about to end the program
+    // (a Windows session ending) and will not wait for its static objects to go.
+    static void waitUntilAllWritten();
 
 private:
     struct Job {

@@ -88,8 +88,11 @@ void PushChannel::close(quint16 code, const QByteArray& reason) {
     if (!isOpen())
         return;
     closing_ = true;
-    socket_->write(frame(Close, closePayload(code, reason)));
-    socket_->disconnectFromHost();
+    // Read once: GCC at -O3 (the Windows release build) takes a guarded pointer read twice for one that
+    // may have become null in between (-Wnull-dereference).
+    QTcpSocket* socket = socket_;
+    socket->write(frame(Close, closePayload(code, reason)));
+    socket->disconnectFromHost();
 }
 
 void PushChannel::abort() {

@@ -13,8 +13,13 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <csignal>
 #include <sys/resource.h>
+#endif
 
 namespace testing {
 
@@ -73,6 +78,16 @@ Environment::~Environment() {
     platform::Dialogs::install(nullptr);
 }
 
+#ifdef Q_OS_WIN
+
+DiskFull::DiskFull(long long) {
+    qFatal("A full disk is made with a file-size limit, which Windows does not have: skip the test there");
+}
+
+DiskFull::~DiskFull() = default;
+
+#else
+
 DiskFull::DiskFull(long long bytes) {
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{};
@@ -87,6 +102,17 @@ DiskFull::~DiskFull() {
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = old_;
     setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+#endif
+
+bool runsUnderWine() {
+#ifdef Q_OS_WIN
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+#else
+    return false;
+#endif
 }
 
 QStringList controlNames(const QWidget* window) {

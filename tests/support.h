@@ -78,7 +78,14 @@ private:
 };
 
 // A file-size limit makes every write past it fail with "file too large", as a full disk does, and it
-// holds for root, who writes past file permissions.
+// holds for root, who writes past file permissions. Windows has no such limit: a test that needs one starts
+// with SKIP_UNLESS_DISK_FULL_CAN_BE_MADE().
+#ifdef Q_OS_WIN
+#define SKIP_UNLESS_DISK_FULL_CAN_BE_MADE()                                                                  \
+    QSKIP("a full disk is made with a file-size limit, which Windows does not have")
+#else
+#define SKIP_UNLESS_DISK_FULL_CAN_BE_MADE() (void)0
+#endif
 class DiskFull {
 public:
     explicit DiskFull(long long bytes);
@@ -111,6 +118,9 @@ private slots:
         env.reset();
     }
 };
+
+// Whether this Windows test program runs under Wine, whose file system is Linux's underneath.
+bool runsUnderWine();
 
 // Lets the deletions a screen deferred (its window, closed from inside its own event) run now.
 void flushDeletes();

@@ -7,6 +7,7 @@
 #include "game/module1.h"
 #include "platform/cp949.h"
 
+#include <QCryptographicHash>
 #include <QTest>
 
 using platform::Int16;
@@ -25,6 +26,63 @@ Pending pendingOf(const QList<int>& points) {
     for (int i = 0; i < points.size(); ++i)
         pending(i) = points[i];
     return pending;
+}
+
+using Converter = platform::cp949::Converter;
+
+// The converters each build must have, every one of them tested: Debian's Qt converts through ICU and
+// glibc's iconv stands behind it; Windows' Qt has no ICU, and Windows' own code page 949 does it.
+struct ConverterRow {
+    Converter converter;
+    const char* name;
+};
+QList<ConverterRow> convertersOfThisBuild() {
+#ifdef Q_OS_WIN
+    return {{Converter::CodePage, "code page 949"}};
+#else
+    return {{Converter::Qt, "Qt"}, {Converter::Iconv, "iconv"}};
+#endif
+}
+
+// A digest of many conversions, short enough for a table row: the first 16 hex digits of SHA-256.
+QByteArray digest(const QByteArray& lines) {
+    return QCryptographicHash::hash(lines, QCryptographicHash::Sha256).toHex().left(16);
+}
+
+// How the converter writes each character from first to last, and whether it could: one line each. The
+// characters of the BMP each alone (the surrogates, which are no characters, left out); beyond it,
+// where a character is "?" or nothing, a text of 4096 of them to a line.
+QByteArray encodings(char32_t first, char32_t last) {
+    QByteArray lines;
+    const auto line = [&lines](const QString& text) {
+        const platform::cp949::Encoded encoded = platform::cp949::encode(text);
+        lines += encoded.bytes.toHex() + (encoded.exact ? "\n" : " inexact\n");
+    };
+    for (char32_t c = first; c <= last && c < 0x10000; ++c)
+        if (!QChar::isSurrogate(c))
+            line(QString::fromUcs4(&c, 1));
+    for (char32_t c = std::max(first, char32_t{0x10000}); c <= last; c += 0x1000) {
+        std::u32string text;
+        for (char32_t d = c; d < c + 0x1000 && d <= last; ++d)
+            text += d;
+        line(QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size())));
+    }
+    return lines;
+}
+
+// How the converter reads each byte and each pair of bytes that starts with first to last: one line of
+// UTF-16 code units each.
+QByteArray decodings(int first, int last, bool pairs) {
+    QByteArray lines;
+    for (int lead = first; lead <= last; ++lead)
+        for (int trail = 0; trail < (pairs ? 256 : 1); ++trail) {
+            QByteArray bytes(1, static_cast<char>(lead));
+            if (pairs)
+                bytes += static_cast<char>(trail);
+            const QString text = platform::cp949::decode(bytes);
+            lines += QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2).toHex() + '\n';
+        }
+    return lines;
 }
 
 // The state a reader starts from, every value recognisable, so what it leaves alone shows.
@@ -50,43 +108,43 @@ private slots:
     void cp949_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("iconv");
-        for (const bool iconv : {false, true}) {
-            const char* through = iconv ? " (iconv)" : " (Qt)";
-            QTest::addRow("믿음%s", through) << u("믿음") << QByteArray(MIDEUM) << iconv;
+        QTest::addColumn<Converter>("converter");
+        for (const auto& [converter, through] : convertersOfThisBuild()) {
+            QTest::addRow("믿음 (%s)", through) << u("믿음") << QByteArray(MIDEUM) << converter;
             // The extended syllables that IBM's code page 949 lacks.
-            QTest::addRow("똠%s", through) << u("똠") << QByteArray("\x8C\x63") << iconv;
-            QTest::addRow("뷁%s", through) << u("뷁") << QByteArray("\x94\xEE") << iconv;
-            QTest::addRow("ASCII%s", through) << u("Team 7;-1") << QByteArray("Team 7;-1") << iconv;
-            QTest::addRow("full-width semicolon%s", through) << u("；") << QByteArray("\xA3\xBB") << iconv;
+            QTest::addRow("똠 (%s)", through) << u("똠") << QByteArray("\x8C\x63") << converter;
+            QTest::addRow("뷁 (%s)", through) << u("뷁") << QByteArray("\x94\xEE") << converter;
+            QTest::addRow("ASCII (%s)", through) << u("Team 7;-1") << QByteArray("Team 7;-1") << converter;
+            QTest::addRow("full-width semicolon (%s)", through)
+                << u("；") << QByteArray("\xA3\xBB") << converter;
         }
     }
     void cp949() {
         QFETCH(QString, text);
         QFETCH(QByteArray, bytes);
-        QFETCH(bool, iconv);
-        platform::cp949::useIconvForTesting(iconv);
-        QCOMPARE(platform::cp949::converter(),
-                 iconv ? platform::cp949::Converter::Iconv : platform::cp949::Converter::Qt);
+        QFETCH(Converter, converter);
+        platform::cp949::useForTesting(converter);
+        QCOMPARE(platform::cp949::converter(), converter);
         const platform::cp949::Encoded encoded = platform::cp949::encode(text);
         const QString decoded = platform::cp949::decode(bytes);
-        platform::cp949::useIconvForTesting(false);
+        platform::cp949::useForTesting(std::nullopt);
         QCOMPARE(encoded.bytes.toHex(' '), bytes.toHex(' '));
         QVERIFY(encoded.exact);
         QCOMPARE(decoded, text);
     }
 
     void cp949WithoutAForm_data() {
-        QTest::addColumn<bool>("iconv");
-        QTest::newRow("Qt") << false;
-        QTest::newRow("iconv") << true;
+        QTest::addColumn<Converter>("converter");
+        for (const auto& [converter, through] : convertersOfThisBuild())
+            QTest::newRow(through) << converter;
     }
     void cp949WithoutAForm() {
-        QFETCH(bool, iconv);
-        platform::cp949::useIconvForTesting(iconv);
+        QFETCH(Converter, converter);
+        platform::cp949::useForTesting(converter);
+        QCOMPARE(platform::cp949::converter(), converter);
         const platform::cp949::Encoded encoded = platform::cp949::encode(u("a😀é팀"));
         const QString decoded = platform::cp949::decode(QByteArray("a\x81\x20" MIDEUM));
-        platform::cp949::useIconvForTesting(false);
+        platform::cp949::useForTesting(std::nullopt);
         QVERIFY(!encoded.exact);
         QCOMPARE(encoded.bytes, QByteArray("a??\xC6\xC0")); // one "?" for each character
         QVERIFY(decoded.startsWith(u'a'));
@@ -94,34 +152,97 @@ private slots:
         QVERIFY(decoded.contains(QChar(QChar::ReplacementCharacter)));
     }
 
-    // Both converters read a lead byte whose trail byte is cut off by the end as one U+FFFD, like any
+    // Every converter reads a lead byte whose trail byte is cut off by the end as one U+FFFD, like any
     // other byte that starts no character.
     void cp949CutOffLeadByte_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("iconv");
-        for (const bool iconv : {false, true}) {
-            const char* through = iconv ? " (iconv)" : " (Qt)";
-            QTest::addRow("a lone lead byte%s", through) << QByteArray("\xB9") << u("\uFFFD") << iconv;
-            QTest::addRow("after ASCII%s", through) << QByteArray("a\x81") << u("a\uFFFD") << iconv;
-            QTest::addRow("after a syllable%s", through)
-                << QByteArray(MIDEUM "\xB9") << u("믿음\uFFFD") << iconv;
-            QTest::addRow("half of a syllable%s", through)
-                << QByteArray("\xB9\xCF\xC0") << u("믿\uFFFD") << iconv;
-            QTest::addRow("a lead byte before \";\"%s", through)
-                << QByteArray("\x81;") << u("\uFFFD;") << iconv;
-            QTest::addRow("a whole pair at the end%s", through)
-                << QByteArray("a\x81\x41") << u("a갂") << iconv;
+        QTest::addColumn<Converter>("converter");
+        for (const auto& [converter, through] : convertersOfThisBuild()) {
+            QTest::addRow("a lone lead byte (%s)", through) << QByteArray("\xB9") << u("\uFFFD") << converter;
+            QTest::addRow("after ASCII (%s)", through) << QByteArray("a\x81") << u("a\uFFFD") << converter;
+            QTest::addRow("after a syllable (%s)", through)
+                << QByteArray(MIDEUM "\xB9") << u("믿음\uFFFD") << converter;
+            QTest::addRow("half of a syllable (%s)", through)
+                << QByteArray("\xB9\xCF\xC0") << u("믿\uFFFD") << converter;
+            QTest::addRow("a lead byte before \";\" (%s)", through)
+                << QByteArray("\x81;") << u("\uFFFD;") << converter;
+            QTest::addRow("a whole pair at the end (%s)", through)
+                << QByteArray("a\x81\x41") << u("a갂") << converter;
         }
     }
     void cp949CutOffLeadByte() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
-        QFETCH(bool, iconv);
-        platform::cp949::useIconvForTesting(iconv);
+        QFETCH(Converter, converter);
+        platform::cp949::useForTesting(converter);
+        QCOMPARE(platform::cp949::converter(), converter);
         const QString decoded = platform::cp949::decode(bytes);
-        platform::cp949::useIconvForTesting(false);
+        platform::cp949::useForTesting(std::nullopt);
         QCOMPARE(decoded, text);
+    }
+
+    // The first converter of each build (Qt's through ICU on Debian, code page 949 on Windows) writes
+    // every character and reads every byte and pair of bytes as the other does, so that a board file
+    // saved on one system is the same file on the other. Each row holds a digest of a range's
+    // conversions as the Debian build makes them; a row that fails names the range that differs.
+    void cp949AsOnEverySystem_data() {
+        QTest::addColumn<bool>("writing");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<QByteArray>("expected");
+        struct Row {
+            bool writing;
+            int first, last; // characters written, or the first bytes of the pairs read
+            const char* digest;
+        };
+        static constexpr Row rows[] = {
+            {true, 0x0000, 0x0FFF, "8dcf6cafffede8b3"},    // Latin, Greek, Cyrillic
+            {true, 0x1000, 0x1FFF, "5227df2956b9dd90"},    // Hangul jamo
+            {true, 0x2000, 0x2FFF, "8a64da20c7ef2b22"},    // punctuation, symbols, circled numbers
+            {true, 0x3000, 0x3FFF, "45d4b5c28d4ecf97"},    // CJK symbols, kana, compatibility jamo
+            {true, 0x4000, 0x4FFF, "15e35dab982c05f0"},    // Hanja
+            {true, 0x5000, 0x5FFF, "5ab3525b7050fbb5"},    // Hanja
+            {true, 0x6000, 0x6FFF, "abad79dce911e5b2"},    // Hanja
+            {true, 0x7000, 0x7FFF, "7970d3661da603d8"},    // Hanja
+            {true, 0x8000, 0x8FFF, "4679be5f39437d9f"},    // Hanja
+            {true, 0x9000, 0x9FFF, "0db11cec8c4ade4b"},    // Hanja
+            {true, 0xA000, 0xAFFF, "0ab47edca3a78eae"},    // Hangul syllables from U+AC00
+            {true, 0xB000, 0xBFFF, "cdf28eb090515860"},    // Hangul syllables
+            {true, 0xC000, 0xCFFF, "7a8446c3c2607bce"},    // Hangul syllables
+            {true, 0xD000, 0xDFFF, "d17e540ae75c2207"},    // Hangul syllables to U+D7A3
+            {true, 0xE000, 0xEFFF, "7d5389d71d3de12c"},    // the user-defined area
+            {true, 0xF000, 0xFFFF, "b90a33c12efb7bd8"},    // compatibility Hanja, full-width forms
+            {true, 0x10000, 0x10FFFF, "1e23686596035aa6"}, // beyond the BMP: "?" or nothing
+            {false, 0x00, 0xFF, "03a5cbb9e21c3093"},       // each byte alone
+            {false, 0x80, 0x8F, "7ae8716d05197960"},       // 80 before every byte, lead bytes
+            {false, 0x90, 0x9F, "85104a5b80e6d1b2"},       // lead bytes
+            {false, 0xA0, 0xAF, "eaec82a4e2c7e49e"},       // lead bytes
+            {false, 0xB0, 0xBF, "bcb2d38b104f4e09"},       // lead bytes
+            {false, 0xC0, 0xCF, "2b866324a86d384c"},       // lead bytes
+            {false, 0xD0, 0xDF, "ff5eec9b49e4caa4"},       // lead bytes
+            {false, 0xE0, 0xEF, "7e7f4e8298d73e73"},       // lead bytes
+            {false, 0xF0, 0xFF, "c5b1a47f6fc9c7c2"},       // lead bytes, FF before every byte
+        };
+        for (const Row& row : rows) {
+            QTestData& data = row.writing ? QTest::addRow("writing U+%04X to U+%04X", row.first, row.last)
+                              : row.first < 0x80 ? QTest::addRow("reading each byte alone")
+                                                 : QTest::addRow("reading pairs from %02X 00 to %02X FF",
+                                                                 row.first, row.last);
+            data << row.writing << row.first << row.last << QByteArray(row.digest);
+        }
+    }
+    void cp949AsOnEverySystem() {
+        QFETCH(bool, writing);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(QByteArray, expected);
+        platform::cp949::useForTesting(convertersOfThisBuild().constFirst().converter);
+        const QByteArray lines = writing
+                                     ? encodings(static_cast<char32_t>(first), static_cast<char32_t>(last))
+                                     : decodings(first, last, first >= 0x80);
+        platform::cp949::useForTesting(std::nullopt);
+        QCOMPARE(digest(lines), expected);
     }
 
     // ---- writing ----

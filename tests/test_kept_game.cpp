@@ -18,7 +18,12 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
 
 using namespace testing::setup_play;
 using platform::Int16;
@@ -38,12 +43,25 @@ QString keptPath() {
     return platform::programFile(QString::fromLatin1(game::keptGameFileName));
 }
 
-// The kept game's identity once written: every write puts a new file in place of the old one.
-ino_t keptInode() {
+// The kept game's identity once written (its inode; on Windows its file index): every write puts a new
+// file in place of the old one.
+quint64 keptInode() {
     game::Keeper::waitUntilKept();
     const QString path = keptPath();
+#ifdef Q_OS_WIN
+    const HANDLE file = CreateFileW(reinterpret_cast<const wchar_t*>(path.utf16()), 0,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return 0;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool known = GetFileInformationByHandle(file, &info) != FALSE;
+    CloseHandle(file);
+    return known ? (quint64{info.nFileIndexHigh} << 32) | info.nFileIndexLow : 0;
+#else
     struct stat info {};
     return stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+#endif
 }
 
 // The setup screen as the program starts: shown, then the question.
@@ -167,7 +185,7 @@ private slots:
         env->dialogs.answers = {u("저녁")};
         click(b.Command1(board::CommandBar::Save));
         click(b.Command1(board::CommandBar::Start));
-        const ino_t beforeTheRace = keptInode();
+        const quint64 beforeTheRace = keptInode();
         for (int i = 0; i < 180; ++i)
             b.Timer1_Timer();
         QCOMPARE(keptInode(), beforeTheRace); // never written on a race tick
@@ -346,6 +364,7 @@ private slots:
     // A save whose kept game can't be marked saved (the disk fills between the board file and the kept
     // game) takes the earlier kept game away: it must never come back over the board saved later.
     void aStaleKeptGameNeverComesBack() {
+        SKIP_UNLESS_DISK_FULL_CAN_BE_MADE();
         startBoard({0, 1});
         board::main& b = theBoard();
         entry(0, u("9"));

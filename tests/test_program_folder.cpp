@@ -47,8 +47,10 @@ private slots:
         touch(root.filePath("a-file"));
         QVERIFY(!platform::folderCanBeWritten(root.filePath("a-file")));
         QVERIFY(!platform::folderCanBeWritten(root.filePath("missing")));
+#ifndef Q_OS_WIN // no /proc there
         // Holds for root too: /proc is no place for files whatever the permissions say.
         QVERIFY(!platform::folderCanBeWritten(QStringLiteral("/proc")));
+#endif
     }
 
     void startSoundFromTheProgramFolderElseTheInstalledOne() {

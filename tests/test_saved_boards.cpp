@@ -14,7 +14,9 @@
 #include <QTest>
 #include <dirent.h>
 #include <optional>
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 using namespace testing::setup_play;
 using testing::contents;
@@ -64,7 +66,9 @@ private slots:
         for (const QString& name : files)
             writeFile(folder.filePath(name), "0;500;50\r\n\r\n");
         QVERIFY(folder.mkdir(u("folder.scr")));
+#ifndef Q_OS_WIN // Windows has no named pipes among the files of a folder
         QCOMPARE(mkfifo(QFile::encodeName(folder.filePath(u("pipe.scr"))).constData(), 0600), 0);
+#endif
 
         setup::FRMlogo& s = showScreen();
         press(setup::CmdButton::Load);
@@ -243,12 +247,17 @@ private slots:
             platform::setProgramFolderForTesting(folder.filePath(u("b.scr")));
             env->dialogs.answers = {u("b")};
         } else if (how == u("long name")) {
-            env->dialogs.answers = {QString(100, QChar(0xAC00))}; // 300 bytes in UTF-8
+            if (testing::runsUnderWine())
+                QSKIP("Wine cuts a name too long for the Linux file system short and saves, where Windows "
+                      "refuses it");
+            // 300 bytes in UTF-8, more than Linux takes; 256 UTF-16 units, more than Windows takes.
+            env->dialogs.answers = {QString(256, QChar(0xAC00))};
         } else if (how == u("file is a folder")) {
             QVERIFY(folder.mkpath(u("c.scr/inside")));
             g.Save_Name = u("c");
             typed = false;
         } else {
+            SKIP_UNLESS_DISK_FULL_CAN_BE_MADE();
             g.Save_Name = u("b");
             typed = false;
             diskFull.emplace(16);

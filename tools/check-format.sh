@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror
 unlicensed=$(git ls-files '*.cpp' '*.h' '*.py' '*.sh' '*.js' '*.css' '*.html' '*.cmake' '*CMakeLists.txt' \
-    '*.nsi' | while read -r f; do head -n 3 "$f" | grep -q 'SPDX-License-Identifier:' || echo "$f"; done)
+    '*.nsi' '*.rc.in' | while read -r f; do head -n 3 "$f" | grep -q 'SPDX-License-Identifier:' || echo "$f"; done)
 if [[ -n "$unlicensed" ]]; then
     echo "These files do not name their licence (SPDX-License-Identifier) in their first three lines:"
     echo "$unlicensed"

@@ -3,8 +3,8 @@
 # Copyright (C) 2026 Nuribit Play Lab
 #
 # Makes the Windows toolchain from Debian alone, once per machine: Debian's mingw-w64 (POSIX threads),
-# and Qt 6.4.2 (qtbase, qtwebsockets) and libqrencode built for Windows from Debian's own source
-# packages. The result lives outside the work tree, keyed by everything that changes it, so a fresh
+# and Qt 6.4.2 (qtbase; the phone remote's push is our own, no Qt WebSockets) and libqrencode built for
+# Windows from Debian's own source packages. The result lives outside the work tree, keyed by everything that changes it, so a fresh
 # clone and `rm -rf build` never cost the hour it takes to build:
 #   ${SCOREBOARD_WINDOWS_CACHE:-${XDG_CACHE_HOME:-~/.cache}/scoreboard-windows}/<key>/
 #     prefix/            Qt and libqrencode for Windows (headers, import libraries, DLLs, plugins)
@@ -24,8 +24,9 @@ sudo=
 packages=(
     mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix   # the compilers
     cmake ninja-build pkg-config perl python3 dpkg-dev                  # building Qt from its source
-    qt6-base-dev qt6-base-dev-tools qt6-websockets-dev                  # the host tools (moc, rcc, uic)
-    wine64 nsis zip unzip                                               # the tests, installer and zip
+    qt6-base-dev qt6-base-dev-tools                                     # the host tools (moc, rcc, uic)
+    wine64 wine nsis zip unzip                                          # the tests, installer and zip
+    fonts-nanum fonts-nanum-extra                                       # the fonts of the tests under Wine
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -49,7 +50,24 @@ key="qt${host_qt//[^A-Za-z0-9.]/_}-mingw${gxx_version}-r${recipe}"
 top="$cache_root/$key"
 prefix="$top/prefix"
 toolchain="$top/toolchain.cmake"
+
+# Written afresh on every run (changed only when its text changes, so that builds using it are not
+# reconfigured for nothing): what it says may change without Qt being built again.
+write_toolchain_file() {
+    local text
+    text=$(cat <<TC
+# The project's Windows build: Debian's mingw-w64 and the Qt built for Windows beside this file.
+include("$prefix/lib/cmake/Qt6/qt.toolchain.cmake")
+# pkg-config (libqrencode, for the phone remote) reads the Windows libraries' files only, never Debian's.
+set(ENV{PKG_CONFIG_LIBDIR} "$prefix/lib/pkgconfig")
+set(ENV{PKG_CONFIG_PATH} "")
+TC
+)
+    [[ -f "$toolchain" && "$(cat "$toolchain")" == "$text" ]] || printf '%s\n' "$text" >"$toolchain"
+}
+
 if [[ -f "$top/complete" ]]; then
+    write_toolchain_file
     echo "$toolchain"
     exit 0
 fi
@@ -76,15 +94,20 @@ if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
     $sudo apt-get update -qq
 fi
 
+# Prints the unpacked source folder, or nothing when the archive does not serve the package's source.
+# An archive that serves the upstream tarball without Debian's own part still gives that tarball.
 fetch_source() { # package, folder glob
-    local pkg=$1
+    local pkg=$1 orig
     if ! compgen -G "$work/$2" >/dev/null; then
-        (cd "$work" && apt-get source -qq "$pkg" >&2)
+        if ! (cd "$work" && apt-get source -qq "$pkg" >&2); then
+            orig=$(compgen -G "$work/${pkg}_*.orig.tar.*" | head -n 1 || true)
+            [[ -n "$orig" ]] && tar -C "$work" -xf "$orig"
+        fi
     fi
-    compgen -G "$work/$2" | head -n 1
+    compgen -G "$work/$2" | head -n 1 || true
 }
 
-cat >"$top/mingw.cmake" <<TC
+cat >"$top/mingw.cmake.new" <<TC
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
@@ -96,6 +119,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 TC
+# Replaced only when it changes: Qt's own toolchain file reads it, and a new one reconfigures every build.
+if cmp -s "$top/mingw.cmake.new" "$top/mingw.cmake"; then rm "$top/mingw.cmake.new"; else mv "$top/mingw.cmake.new" "$top/mingw.cmake"; fi
 
 jobs=$(nproc)
 
@@ -120,22 +145,9 @@ if [[ ! -f "$top/qtbase.done" ]]; then
     touch "$top/qtbase.done"
 fi
 
-if [[ ! -f "$top/qtwebsockets.done" ]]; then
-    src=$(fetch_source qt6-websockets 'qt6-websockets-*/')
-    echo "Building qtwebsockets for Windows from $src" >&2
-    rm -rf "$work/qtwebsockets-build"
-    cmake -S "$src" -B "$work/qtwebsockets-build" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
-        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$top/mingw.cmake" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-        -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF >&2
-    cmake --build "$work/qtwebsockets-build" --parallel "$jobs" >&2
-    cmake --install "$work/qtwebsockets-build" >&2
-    touch "$top/qtwebsockets.done"
-fi
-
 if [[ ! -f "$top/qrencode.done" ]]; then
     src=$(fetch_source qrencode 'qrencode-*/')
+    [[ -n "$src" ]] || { echo "The archive does not serve qrencode's source" >&2; exit 1; }
     echo "Building libqrencode for Windows from $src" >&2
     rm -rf "$work/qrencode-build"
     cmake -S "$src" -B "$work/qrencode-build" -G Ninja \
@@ -147,10 +159,7 @@ if [[ ! -f "$top/qrencode.done" ]]; then
     touch "$top/qrencode.done"
 fi
 
-cat >"$toolchain" <<TC
-# The project's Windows build: Debian's mingw-w64 and the Qt built for Windows beside this file.
-include("$prefix/lib/cmake/Qt6/qt.toolchain.cmake")
-TC
+write_toolchain_file
 # Qt's own toolchain file chain-loads the compiler settings it was configured with.
 grep -q QT_CHAINLOAD "$prefix/lib/cmake/Qt6/qt.toolchain.cmake" || {
     echo "Qt's toolchain file does not chain-load the compilers" >&2

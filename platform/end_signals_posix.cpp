@@ -1,23 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Nuribit Play Lab
+// The POSIX signals that end a program, taken over so that it ends through its own ending.
 #include "end_signals.h"
 
 #include "program.h"
 
-#include <QtGlobal>
-
-#ifdef Q_OS_UNIX
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
-#endif
 
 namespace platform {
-
-#ifdef Q_OS_UNIX
 
 namespace {
 
@@ -59,11 +54,5 @@ void endProgramOnEndSignals() {
         if (!ignoredAtStart(signal))
             ::sigaction(signal, &action, nullptr);
 }
-
-#else
-
-void endProgramOnEndSignals() {}
-
-#endif
 
 } // namespace platform
