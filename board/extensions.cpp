@@ -98,4 +98,3 @@ void raceEnded() {
 }
 
 } // namespace board::extensions
-
