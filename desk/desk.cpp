@@ -83,7 +83,7 @@ bool PointsField::event(QEvent* event) {
     // Left unaccepted, the key goes on to the desk's own keys instead of the text box's undo or redo.
     if (event->type() == QEvent::ShortcutOverride && isDeskKey(static_cast<QKeyEvent*>(event))) {
         event->ignore();
-        return QWidget::event(event);
+        return true;
     }
     return QLineEdit::event(event);
 }
