@@ -61,9 +61,9 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), box_.palette().color(QPalette::Base));
-        box_.drawText(p, rect(), Qt::AlignLeft | Qt::AlignVCenter);
         if (box_.flatBorder_)
             drawFlatBorder(p, rect());
+        box_.drawText(p, rect(), Qt::AlignLeft | Qt::AlignVCenter);
     }
 
 private:
@@ -259,11 +259,9 @@ void TextBox::drawText(QPainter& p, const QRect& box, Qt::Alignment alignment) c
     default:
         break;
     }
-    p.save();
     p.setClipRect(r);
     p.setPen(palette().color(QPalette::Text));
     text.layout.draw(&p, line.topLeft() - QPoint(scroll, text.ascentShift));
-    p.restore();
 }
 
 // A display-only box with no tag beside it shows a text too long for it whole, in a smaller size of its
@@ -286,12 +284,10 @@ void TextBox::drawTextShrunk(QPainter& p) const {
         if (size <= 1 || QFontMetricsF(smaller).horizontalAdvance(text()) < line.width())
             break;
     }
-    p.save();
     p.setClipRect(room);
     p.setFont(smaller);
     p.setPen(palette().color(QPalette::Text));
     p.drawText(line, static_cast<int>((alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter), text());
-    p.restore();
 }
 
 // What a change of width or text changes: the right edge with its border, and the text where it stood
@@ -457,12 +453,12 @@ void TextBox::paintEvent(QPaintEvent* event) {
     if (testAttribute(Qt::WA_OpaquePaintEvent) && displayOnly_ && !hasSelectedText()) {
         QPainter p(this);
         p.fillRect(rect(), palette().color(QPalette::Base));
+        if (flatBorder_)
+            drawFlatBorder(p, rect());
         if (fits)
             drawText(p, rect(), QStyle::visualAlignment(layoutDirection(), alignment()));
         else if (!cut)
             drawTextShrunk(p);
-        if (flatBorder_)
-            drawFlatBorder(p, rect());
         return;
     }
     if (testAttribute(Qt::WA_OpaquePaintEvent)) {

@@ -87,7 +87,8 @@ private:
     bool fitsIn(int boxWidth) const;
     // Where the line edit draws a text of that width that fits a box of that width.
     QRect textRect(int boxWidth, int width) const;
-    // Draws the text as the line edit draws one that fits a box of that place and alignment.
+    // Draw the text as the line edit draws one that fits a box of that place and alignment, or smaller
+    // when it does not fit the box; both leave the painter clipped to where the text goes.
     void drawText(QPainter& p, const QRect& box, Qt::Alignment alignment) const;
     void drawTextShrunk(QPainter& p) const;
     void repaintChange(int oldWidth, int oldTextWidth, bool oldFits);
