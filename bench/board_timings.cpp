@@ -2,12 +2,14 @@
 // Copyright (C) 2026 Nuribit Play Lab
 // Timings of the race board on the offscreen platform, printed as ratios measured in the same run, so
 // they compare across machines: a full redraw against one plain copy of a canvas-sized image, one race
-// tick with its repaint against a 60 Hz frame, and a whole race on the real timer against its nominal
-// length. At 1920 x 1080 and 3840 x 2160 on a screen of ratio 1, and at 3840 x 2160 device pixels on a
-// screen of ratio 2 (a 4K projector at 200 %, where the dense pictures are drawn). And the cost of
-// keeping the game after one entry, in milliseconds. Build in Release; see README.md.
+// tick with its repaint against a 60 Hz frame (and how many device pixels the repaint covered), and a
+// whole race on the real timer against its nominal length. At 1920 x 1080 and 3840 x 2160 on a screen of
+// ratio 1, and at 3840 x 2160 device pixels on a screen of ratio 2 (a 4K projector at 200 %, where the dense
+// pictures are drawn). And the cost of keeping the game after one entry, in milliseconds. Build in Release;
+// see README.md.
 #include "award_cost.h"
 #include "board/main.h"
+#include "event_clock.h"
 #include "game/keeper.h"
 #include "game/module1.h"
 #include "platform/program.h"
@@ -19,7 +21,10 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QImage>
+#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -50,6 +55,33 @@ protected:
     }
 };
 
+// What the repaints of a window covered, in its own logical pixels: every widget's paint region, united.
+class RepaintedArea final : public QObject {
+public:
+    explicit RepaintedArea(const QWidget* window) : window_(window) {}
+    QRegion painted;
+    long long pixels() const {
+        long long sum = 0;
+        for (const QRect& r : painted)
+            sum += static_cast<long long>(r.width()) * r.height();
+        return sum;
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() != QEvent::Paint || !object->isWidgetType())
+            return false;
+        const auto* widget = static_cast<const QWidget*>(object);
+        if (widget->window() == window_)
+            painted +=
+                static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(window_, QPoint()));
+        return false;
+    }
+
+private:
+    const QWidget* window_;
+};
+
 constexpr double frame60Hz = 1000.0 / 60.0;
 constexpr int raceTicks = 181;
 
@@ -72,6 +104,20 @@ void startTenTeams(platform::Int16 runSpeed) {
     }
     g.Max_Score = 500;
     g.Run_Speed = runSpeed;
+}
+
+// The start button pressed as the operator presses it: it takes the focus (as the application gives it
+// on a press from the mouse), goes down and comes up.
+void pressStart(board::main& b) {
+    QWidget* button = b.Command1(board::CommandBar::Start);
+    button->setFocus(Qt::MouseFocusReason);
+    const QPointF centre = QRectF(button->rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, centre, button->mapToGlobal(centre), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(button, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, button->mapToGlobal(centre), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(button, &release);
 }
 
 void givePendingPoints(board::main& b) {
@@ -129,16 +175,25 @@ void measureAt(int width, int height, QScreen* screen) {
     std::printf("  Set_Board, 10 teams:        %7.3f ms = %5.2f x one plain copy (%.3f ms)   goal <= 2\n",
                 redraw, redraw / copy, copy);
 
-    // Race ticks by hand: the timer is enabled by the start but never gets to tick on its own.
+    // Race ticks by hand: the timer is enabled by the start but never gets to tick on its own. What the
+    // start press itself repaints (its button) is done and counted before the first tick.
     PaintCounter counter;
     b.Picture1->installEventFilter(&counter);
+    RepaintedArea area(b.window.get());
+    qApp->installEventFilter(&area);
     game::state().Run_Speed = 30000;
     givePendingPoints(b);
-    b.Command1_Click(board::CommandBar::Start);
-    std::vector<double> ticks, logic, cpu;
+    b.Picture1->setFocus(); // where the board opens with the focus
+    flushEvents();
+    area.painted = QRegion();
+    pressStart(b);
+    flushEvents();
+    const double startPixels = static_cast<double>(area.pixels()) * ratio * ratio;
+    std::vector<double> ticks, logic, cpu, pixels;
     int tickPaints = 0;
     for (int i = 0; i < raceTicks - 1; ++i) {
         const int before = counter.paints;
+        area.painted = QRegion();
         const std::clock_t cpuStart = std::clock();
         clock.start();
         b.Timer1_Timer();
@@ -147,19 +202,26 @@ void measureAt(int width, int height, QScreen* screen) {
         ticks.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
         cpu.push_back(1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC);
         tickPaints += counter.paints > before ? 1 : 0;
+        pixels.push_back(static_cast<double>(area.pixels()) * ratio * ratio);
     }
     clock.start();
     b.Timer1_Timer();
     flushEvents();
     const double closing = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    qApp->removeEventFilter(&area);
     b.Picture1->removeEventFilter(&counter);
     const double tick = median(ticks);
     const auto worstAt = std::max_element(ticks.begin(), ticks.end());
     const double worst = *worstAt;
     const auto worstIndex = static_cast<std::size_t>(worstAt - ticks.begin());
     std::printf("  race tick with its repaint: %7.3f ms = %5.2f %% of a 60 Hz frame (worst %.3f ms = %.2f %%)"
-                "   goal <= 5 %%\n",
+                "   goal <= 1.5 %%, worst <= 5 %%\n",
                 tick, 100 * tick / frame60Hz, worst, 100 * worst / frame60Hz);
+    const double canvasPixels = static_cast<double>(surface.width()) * surface.height();
+    std::printf("    (device pixels repainted per tick: median %.0f = %.1f %% of the canvas, most %.0f;\n"
+                "     by the start press before the first tick, %.0f)\n",
+                median(pixels), 100 * median(pixels) / canvasPixels,
+                *std::max_element(pixels.begin(), pixels.end()), startPixels);
     std::printf("    (the tick itself %.3f ms, the rest its repaint; %d of %d ticks repainted the canvas;\n"
                 "     the closing tick, a full redraw with its repaint, %.3f ms)\n",
                 median(logic), tickPaints, raceTicks - 1, closing);
@@ -180,13 +242,13 @@ void measureAt(int width, int height, QScreen* screen) {
     });
     QTimer::singleShot(60000, &loop, &QEventLoop::quit);
     clock.start();
-    b.Command1_Click(board::CommandBar::Start);
+    pressStart(b);
     loop.exec();
     const double race = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     QObject::disconnect(ended);
     const double nominal = raceTicks * 50.0;
     std::printf(
-        "  whole race at Run_Speed 50: %7.1f ms = %6.4f x 181 x 50 ms                    goal 0.98 to 1.02\n",
+        "  whole race at Run_Speed 50: %7.1f ms = %6.4f x 181 x 50 ms                    goal 0.99 to 1.01\n",
         race, race / nominal);
     b.Unload();
     flushEvents();
@@ -243,7 +305,7 @@ int main(int argc, char* argv[]) {
         config.flush();
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
     }
-    QApplication app(argc, argv);
+    bench::TimedApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     Silence silence;
     platform::Sound::install(&silence);

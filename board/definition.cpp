@@ -129,6 +129,9 @@ void main::defineControls() {
         bar->setFlatBorder(true);
         bar->setTabStop(false);
         bar->setDisplayOnly();
+        // A bar too short for its number shows it whole beside it, past the runner at its end, whose
+        // head stays in view.
+        bar->showTextBesideWhenCut(Image2->Width());
         bar->hide();
         Team_Label(i) = bar;
     }

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #include "canvas.h"
 
+#include <QFocusEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
@@ -33,6 +34,18 @@ void Canvas::geometryChanged() {
 void Canvas::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     ensureSurface();
+}
+
+// The canvas shows nothing of the focus, which it has whenever no control has it (the board opens with
+// it): taking or losing it changes no pixel. QWidget's own handlers repaint the whole widget, which on a
+// 4K board was a full repaint at every press of a team's button or the start button and at every entry
+// from the phone.
+void Canvas::focusInEvent(QFocusEvent* event) {
+    event->accept();
+}
+
+void Canvas::focusOutEvent(QFocusEvent* event) {
+    event->accept();
 }
 
 // A window moved to a screen of another ratio keeps its size in logical pixels but not in device pixels.
@@ -126,12 +139,19 @@ void Canvas::Refresh() {
     update();
 }
 
+// Each rectangle of what is dirty on its own, within a clip of just that rectangle. The runner frames of
+// a tick lie all over the board: their bounding rectangle, which event->rect() gives, is most of the
+// canvas, and under the clip of all of them together the painter would blend every line of every
+// rectangle on its own instead of copying it.
 void Canvas::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     const double ratio = surface_.devicePixelRatio();
-    const QRect dirty = event->rect();
-    const QRectF source(dirty.x() * ratio, dirty.y() * ratio, dirty.width() * ratio, dirty.height() * ratio);
-    p.drawImage(QRectF(dirty), surface_, source);
+    for (const QRect& dirty : event->region()) {
+        const QRectF source(dirty.x() * ratio, dirty.y() * ratio, dirty.width() * ratio,
+                            dirty.height() * ratio);
+        p.setClipRect(dirty);
+        p.drawImage(QRectF(dirty), surface_, source);
+    }
 }
 
 } // namespace platform

@@ -4,7 +4,9 @@
 
 #include "game/module1.h"
 
+#include <QImage>
 #include <QTest>
+#include <QWidget>
 #include <algorithm>
 
 namespace testing::board_play {
@@ -66,6 +68,18 @@ void raceUnderWay() {
     QTest::mouseClick(b.Command1(board::CommandBar::Start), Qt::LeftButton);
     ticks(40);
     QVERIFY(b.Timer1->Enabled());
+}
+
+QRect inkOf(QWidget* box, const QColor& background) {
+    QRect ink;
+    if (box->width() < 3 || box->height() < 3)
+        return ink;
+    const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 1; y < shown.height() - 1; ++y)
+        for (int x = 1; x < shown.width() - 1; ++x)
+            if (shown.pixelColor(x, y) != background)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
 }
 
 } // namespace testing::board_play

@@ -9,7 +9,10 @@
 
 #include <QColor>
 #include <QList>
+#include <QRect>
 #include <QString>
+
+class QWidget;
 
 namespace testing::board_play {
 
@@ -46,6 +49,10 @@ void enter();
 void ticks(int count);
 // Scores 120 and 300, 100 points pending for the first team, a race started and 40 ticks into it.
 void raceUnderWay();
+
+// What a box shows inside its one-pixel border that is not its background colour: its text. Empty for a
+// box too small to have an inside.
+QRect inkOf(QWidget* box, const QColor& background);
 
 // The sound that platform::Sound plays when no test observes it: the real one.
 struct RealSound {

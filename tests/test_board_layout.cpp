@@ -114,6 +114,33 @@ private slots:
         QVERIFY(b.Frame1->Visible());
     }
 
+    // The bars and read-outs paint their numbers themselves (a race moves a bar's number at every tick):
+    // a number that fits looks exactly as the line edit would draw it.
+    void aNumberLooksAsTheLineEditDrawsIt_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("a bar") << "Team_Label(0)";
+        QTest::newRow("the maximum's read-out") << "Text4";
+        QTest::newRow("the speed's read-out") << "Text5";
+    }
+    void aNumberLooksAsTheLineEditDrawsIt() {
+        QFETCH(QString, control);
+        startTeams({250, 7}, 500, 50);
+        showBoard();
+        board::main& b = screen();
+        auto* box = b.window->findChild<platform::TextBox*>(control);
+        QVERIFY(box && box->textFits());
+        // The same box, but one the operator could type in: painted by the line edit.
+        platform::TextBox twin(box->parentWidget(), box->Left(), box->Top(), box->Width(), box->Height());
+        twin.setFont(box->font());
+        twin.setBackColor(box->BackColor());
+        twin.setRightAligned(true);
+        twin.setFlatBorder(true);
+        twin.setFocusPolicy(Qt::NoFocus);
+        twin.setText(box->Text());
+        twin.show();
+        QCOMPARE(twin.grab().toImage(), box->grab().toImage());
+    }
+
     void commandBarOfTheWorkedExample() {
         startTeams({});
         QVERIFY(testing::showBoardSized(1024, 768));

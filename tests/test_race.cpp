@@ -5,6 +5,11 @@
 #include "game/module1.h"
 #include "platform/convert.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -50,6 +55,77 @@ int runnerFrameShown(const QImage& canvas, QRect area) {
     }
     return best;
 }
+
+QImage plain(const QImage& image) {
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+void settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// Where a row's number can be read, with what the room must see of it: the whole number inside the bar
+// when it fits there, else in the tag beside the bar, past the runner at the bar's end, with nothing of
+// it inside the bar, nothing over it and the runner's head in view.
+void showsWholeNumber(int row, bool inside) {
+    board::main& b = screen();
+    settle();
+    platform::TextBox* bar = b.Team_Label(row);
+    QWidget* tag = bar->textBeside();
+    QVERIFY(tag);
+    QCOMPARE(bar->textFits(), inside);
+    QCOMPARE(tag->isVisible(), !inside);
+    // As wide as the whole number's glyphs, and clear of the clip next to the border, where a number cut
+    // on the left starts.
+    const int width = QFontMetrics(bar->font()).tightBoundingRect(bar->Text()).width();
+    const QRect ink = inkOf(inside ? static_cast<QWidget*>(bar) : tag, bar->BackColor());
+    QVERIFY2(ink.width() >= width - 2 && ink.left() > 2,
+             qPrintable(QStringLiteral("%1 shows %2 pixels of %3 from x = %4")
+                            .arg(bar->Text())
+                            .arg(ink.width())
+                            .arg(width)
+                            .arg(ink.left())));
+    if (inside)
+        return;
+    QVERIFY(inkOf(bar, bar->BackColor()).isEmpty());
+    QCOMPARE(tag->y(), bar->y());
+    QCOMPARE(tag->height(), bar->height());
+    const QRect runner = runnerArea(std::nearbyint(bar->Left() + bar->Width()), b.Team_CMD(row)->Top());
+    QVERIFY2(
+        tag->x() >= runner.right() && tag->x() <= runner.right() + 1,
+        qPrintable(QStringLiteral("the tag at %1, the runner up to %2").arg(tag->x()).arg(runner.right())));
+    QCOMPARE(plain(b.Picture1->grab(tag->geometry()).toImage()), plain(tag->grab().toImage()));
+    const QRect head(runner.left() + runner.width() / 2, runner.top(), runner.width() / 2, runner.height());
+    QCOMPARE(plain(b.Picture1->grab(head).toImage()), plain(b.Picture1->surface().copy(head)));
+}
+
+// What the repaints of a window covered, in its logical pixels.
+class RepaintedArea final : public QObject {
+public:
+    explicit RepaintedArea(const QWidget* window) : window_(window) {}
+    QRegion painted;
+    long long pixels() const {
+        long long sum = 0;
+        for (const QRect& r : painted)
+            sum += static_cast<long long>(r.width()) * r.height();
+        return sum;
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Paint && object->isWidgetType()) {
+            const auto* widget = static_cast<const QWidget*>(object);
+            if (widget->window() == window_)
+                painted +=
+                    static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(window_, QPoint()));
+        }
+        return false;
+    }
+
+private:
+    const QWidget* window_;
+};
 
 } // namespace
 
@@ -218,6 +294,117 @@ private slots:
         ticks(6 * b.Race_Left + 1); // the race ends with a full redraw too
         QVERIFY(!b.Timer1->Enabled());
         QCOMPARE(b.Picture1->surface().copy(below), before.copy(below));
+    }
+
+    // A bar too short for its number shows it whole beside it, in a tag past its runner, before, during
+    // and after a race; one that holds its number shows it inside. Of a maximum of 20000 on a board 1024
+    // pixels wide, 10000 is a bar of 354 pixels and 1000 one of 35. The bars keep their lengths.
+    void barsShowTheirWholeNumber_data() {
+        QTest::addColumn<int>("score");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("1") << 1 << false;
+        QTest::newRow("10") << 10 << false;
+        QTest::newRow("100") << 100 << false;
+        QTest::newRow("1000") << 1000 << false;
+        QTest::newRow("10000 fits") << 10000 << true;
+        QTest::newRow("-5, an empty bar") << -5 << false;
+    }
+    void barsShowTheirWholeNumber() {
+        QFETCH(int, score);
+        QFETCH(bool, inside);
+        startTeams({score}, 20000);
+        showBoard();
+        board::main& b = screen();
+        const platform::TextBox* bar = b.Team_Label(0);
+        QCOMPARE(bar->Width(), exactWidth(score, 20000));
+        showsWholeNumber(0, inside);
+
+        b.Add_Score(0) = 300; // 10 more at every sixth tick, the bar a twip longer at every tick
+        QTest::mouseClick(b.Command1(board::CommandBar::Start), Qt::LeftButton);
+        for (int tick = 1; tick <= 180; ++tick) {
+            ticks(1);
+            if (tick == 1 || tick == 6 || tick == 90 || tick == 180) {
+                showsWholeNumber(0, inside);
+                if (QTest::currentTestFailed())
+                    QFAIL(qPrintable(QStringLiteral("at tick %1").arg(tick)));
+            }
+        }
+        QCOMPARE(bar->Text(), platform::numberText(score + 300));
+        ticks(1);
+        QVERIFY(!b.Timer1->Enabled());
+        QCOMPARE(bar->Width(), exactWidth(score + 300, 20000));
+        showsWholeNumber(0, inside);
+    }
+
+    // The tag follows its bar at every tick, also over the tick where the number moves into the bar.
+    void theTagFollowsItsBar() {
+        startTeams({500}, 20000);
+        showBoard();
+        board::main& b = screen();
+        const platform::TextBox* bar = b.Team_Label(0);
+        b.Add_Score(0) = 6000; // 600 twips a race, 36 more at every tick
+        QTest::mouseClick(b.Command1(board::CommandBar::Start), Qt::LeftButton);
+        bool wasBeside = false, movedInside = false;
+        for (int tick = 1; tick <= 180; ++tick) {
+            ticks(1);
+            settle();
+            const QWidget* tag = bar->textBeside();
+            if (bar->textFits()) {
+                QVERIFY(!tag->isVisible());
+                movedInside = movedInside || wasBeside;
+                continue;
+            }
+            wasBeside = true;
+            QVERIFY(tag->isVisible());
+            const QRect runner = runnerArea(std::nearbyint(bar->Left() + bar->Width()), b.Team_CMD(0)->Top());
+            QVERIFY2(tag->x() >= runner.right() && tag->x() <= runner.right() + 1,
+                     qPrintable(QString::number(tick)));
+        }
+        QVERIFY(movedInside);
+        showsWholeNumber(0, true);
+    }
+
+    // A tick repaints what it changes, ten runner frames and the ends of ten growing bars, and no more on a
+    // board of four times the area; the start, its button.
+    void aTickRepaintsOnlyWhatItChanges_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1024 x 700") << QSize(1024, 700);
+        QTest::newRow("2048 x 1400") << QSize(2048, 1400);
+    }
+    void aTickRepaintsOnlyWhatItChanges() {
+        QFETCH(QSize, size);
+        QList<int> scores;
+        for (int i = 0; i < 10; ++i)
+            scores << 40 * i;
+        startTeams(scores, 500);
+        QVERIFY(testing::showBoardSized(size.width(), size.height()));
+        board::main& b = screen();
+        for (int i = 0; i < 10; ++i)
+            b.Add_Score(i) = 10 + 7 * i;
+        // The start button takes the focus from the canvas, which shows nothing of it: only the button
+        // is repainted.
+        b.Picture1->setFocus();
+        settle();
+        RepaintedArea area(b.window.get());
+        qApp->installEventFilter(&area);
+        QTest::mouseClick(b.Command1(board::CommandBar::Start), Qt::LeftButton);
+        settle();
+        QVERIFY(b.Command1(board::CommandBar::Start)->hasFocus());
+        QCOMPARE(area.painted, QRegion(b.Command1(board::CommandBar::Start)
+                                           ->geometry()
+                                           .translated(b.Frame1->mapTo(b.window.get(), QPoint()))));
+        long long most = 0;
+        for (int tick = 1; tick <= 12; ++tick) { // two steps of the numbers among them
+            area.painted = QRegion();
+            ticks(1);
+            settle();
+            most = std::max(most, area.pixels());
+        }
+        qApp->removeEventFilter(&area);
+        // A runner frame is 131 x 47 pixels; a bar's end, its number with margins and a step, is less
+        // than 120 pixels of a bar 31 high. The canvas is 1024 x 631 pixels or four times that.
+        const long long bound = 10LL * (131 * 47 + 120 * 31);
+        QVERIFY2(most > 0 && most <= bound, qPrintable(QStringLiteral("%1 pixels in one tick").arg(most)));
     }
 
     void raceOnTheRealTimer() {

@@ -10,8 +10,10 @@
 #include "support.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QScreen>
 #include <QTest>
+#include <cmath>
 
 using testing::screenNamed;
 
@@ -113,6 +115,36 @@ private slots:
             plain(designed.copy(0, 0, 131, 60)
                       .scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         QVERIFY(plain(canvas.copy(target)) != blownUp);
+    }
+
+    // On the projector a bar too short for its number shows it beside, past the runner, as on the laptop,
+    // and twice as dense.
+    void aShortBarsNumberOnTheProjector() {
+        game::state().Max_Score = 20000;
+        board::main& b = boardStartedOn(screenNamed("projector"));
+        game::state().Team_Score(0) = 10;
+        b.Set_Board();
+        settle();
+        platform::TextBox* bar = b.Team_Label(0);
+        QWidget* tag = bar->textBeside();
+        QVERIFY(tag && tag->isVisible() && !bar->textFits());
+        const int runnerEnd =
+            platform::twipsToPixel(std::nearbyint(bar->Left() + bar->Width()) + b.Image2->Width());
+        QVERIFY2(
+            tag->x() >= runnerEnd - 1 && tag->x() <= runnerEnd,
+            qPrintable(QStringLiteral("the tag at %1, the runner up to %2").arg(tag->x()).arg(runnerEnd)));
+        const QImage shown = plain(b.Picture1->grab(tag->geometry()).toImage());
+        QCOMPARE(shown.size(), tag->size() * 2);
+        QCOMPARE(shown, plain(tag->grab().toImage()));
+        // "10" whole: as wide as its glyphs, twice over, inside the two-pixel border.
+        QRect ink;
+        for (int y = 2; y < shown.height() - 2; ++y)
+            for (int x = 2; x < shown.width() - 2; ++x)
+                if (shown.pixelColor(x, y) != bar->BackColor())
+                    ink |= QRect(x, y, 1, 1);
+        const int glyphs = QFontMetrics(bar->font()).tightBoundingRect(QStringLiteral("10")).width();
+        QVERIFY2(ink.width() >= 2 * glyphs - 4 && ink.left() > 4,
+                 qPrintable(QStringLiteral("%1 pixels from %2").arg(ink.width()).arg(ink.left())));
     }
 
     // The designed picture up to a ratio of 1, the dense one above it: at 1.5 the 2x pixels are brought

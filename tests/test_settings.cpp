@@ -56,6 +56,32 @@ private slots:
         }
     }
 
+    // The read-outs are as wide as four digits: a longer number shows whole in a smaller size rather
+    // than cut on the left (a maximum of 20000 would read "0000").
+    void aLongNumberReadsWhole_data() {
+        QTest::addColumn<bool>("maximum"); // the maximum score's read-out, else the speed's
+        QTest::addColumn<int>("value");
+        QTest::newRow("maximum 20000") << true << 20000;
+        QTest::newRow("maximum 2147483647") << true << 2147483647;
+        QTest::newRow("speed 30000") << false << 30000;
+    }
+    void aLongNumberReadsWhole() {
+        QFETCH(bool, maximum);
+        QFETCH(int, value);
+        startTeams({250}, maximum ? value : 500, maximum ? 50 : Int16(value));
+        showBoard();
+        platform::TextBox* readOut = maximum ? screen().Text4 : screen().Text5;
+        QCOMPARE(readOut->Text(), platform::numberText(value));
+        QVERIFY(!readOut->textFits());
+        // Clear of the clip next to each border, where a cut number starts.
+        const QRect ink = inkOf(readOut, readOut->BackColor());
+        QVERIFY2(ink.left() > 2 && ink.right() < readOut->width() - 3,
+                 qPrintable(QStringLiteral("from %1 to %2 of %3")
+                                .arg(ink.left())
+                                .arg(ink.right())
+                                .arg(readOut->width())));
+    }
+
     void publisherLine_data() {
         QTest::addColumn<bool>("browserStarts");
         QTest::newRow("the browser opens the page") << true;
