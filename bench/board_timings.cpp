@@ -15,6 +15,7 @@
 #include "platform/program.h"
 #include "platform/sound.h"
 #include "remote_latency.h"
+#include "repainted_area.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,7 +23,6 @@
 #include <QEventLoop>
 #include <QImage>
 #include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
@@ -53,33 +53,6 @@ protected:
             ++paints;
         return false;
     }
-};
-
-// What the repaints of a window covered, in its own logical pixels: every widget's paint region, united.
-class RepaintedArea final : public QObject {
-public:
-    explicit RepaintedArea(const QWidget* window) : window_(window) {}
-    QRegion painted;
-    long long pixels() const {
-        long long sum = 0;
-        for (const QRect& r : painted)
-            sum += static_cast<long long>(r.width()) * r.height();
-        return sum;
-    }
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() != QEvent::Paint || !object->isWidgetType())
-            return false;
-        const auto* widget = static_cast<const QWidget*>(object);
-        if (widget->window() == window_)
-            painted +=
-                static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(window_, QPoint()));
-        return false;
-    }
-
-private:
-    const QWidget* window_;
 };
 
 constexpr double frame60Hz = 1000.0 / 60.0;
@@ -179,7 +152,7 @@ void measureAt(int width, int height, QScreen* screen) {
     // start press itself repaints (its button) is done and counted before the first tick.
     PaintCounter counter;
     b.Picture1->installEventFilter(&counter);
-    RepaintedArea area(b.window.get());
+    testing::RepaintedArea area(b.window.get());
     qApp->installEventFilter(&area);
     game::state().Run_Speed = 30000;
     givePendingPoints(b);

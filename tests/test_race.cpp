@@ -4,11 +4,11 @@
 #include "board_builders.h"
 #include "game/module1.h"
 #include "platform/convert.h"
+#include "repainted_area.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QImage>
-#include <QPaintEvent>
 #include <QRegion>
 #include <QTest>
 #include <algorithm>
@@ -99,33 +99,6 @@ void showsWholeNumber(int row, bool inside) {
     const QRect head(runner.left() + runner.width() / 2, runner.top(), runner.width() / 2, runner.height());
     QCOMPARE(plain(b.Picture1->grab(head).toImage()), plain(b.Picture1->surface().copy(head)));
 }
-
-// What the repaints of a window covered, in its logical pixels.
-class RepaintedArea final : public QObject {
-public:
-    explicit RepaintedArea(const QWidget* window) : window_(window) {}
-    QRegion painted;
-    long long pixels() const {
-        long long sum = 0;
-        for (const QRect& r : painted)
-            sum += static_cast<long long>(r.width()) * r.height();
-        return sum;
-    }
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::Paint && object->isWidgetType()) {
-            const auto* widget = static_cast<const QWidget*>(object);
-            if (widget->window() == window_)
-                painted +=
-                    static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(window_, QPoint()));
-        }
-        return false;
-    }
-
-private:
-    const QWidget* window_;
-};
 
 } // namespace
 
@@ -385,7 +358,7 @@ private slots:
         // is repainted.
         b.Picture1->setFocus();
         settle();
-        RepaintedArea area(b.window.get());
+        testing::RepaintedArea area(b.window.get());
         qApp->installEventFilter(&area);
         QTest::mouseClick(b.Command1(board::CommandBar::Start), Qt::LeftButton);
         settle();
