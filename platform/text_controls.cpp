@@ -25,7 +25,7 @@ constexpr int textSlack = 3;
 
 // The one-pixel black border of a flat box, as four filled edges: a stroked rectangle costs far more,
 // and a score bar's border is repainted at every tick of a race.
-void drawFlatBorder(QPainter& p, const QRect& r) {
+void drawFlatBorder(QPainter& p, QRect r) {
     const QColor black(0, 0, 0);
     p.fillRect(r.left(), r.top(), r.width(), 1, black);
     p.fillRect(r.left(), r.bottom(), r.width(), 1, black);
@@ -48,7 +48,7 @@ public:
         hide();
     }
 
-    void showText(const QString& text, const QRect& geometry) {
+    void showText(const QString& text, QRect geometry) {
         if (text != text_) {
             text_ = text;
             update();
@@ -236,7 +236,7 @@ QRect TextBox::textRect(int boxWidth, int width) const {
 // The line edit's own arithmetic for a text that fits (its paint event), with the text laid out once
 // for all repaints: a score bar moves its number at every tick of a race, and the line edit would lay
 // out the text and its whole box anew each time.
-void TextBox::drawText(QPainter& p, const QRect& box, Qt::Alignment alignment) const {
+void TextBox::drawText(QPainter& p, QRect box, Qt::Alignment alignment) const {
     const LaidOut& text = laidOut();
     if (text.source.isEmpty())
         return;

@@ -89,7 +89,7 @@ private:
     QRect textRect(int boxWidth, int width) const;
     // Draw the text as the line edit draws one that fits a box of that place and alignment, or smaller
     // when it does not fit the box; both leave the painter clipped to where the text goes.
-    void drawText(QPainter& p, const QRect& box, Qt::Alignment alignment) const;
+    void drawText(QPainter& p, QRect box, Qt::Alignment alignment) const;
     void drawTextShrunk(QPainter& p) const;
     void repaintChange(int oldWidth, int oldTextWidth, bool oldFits);
     void updateOpacity();
