@@ -44,7 +44,13 @@ for command in "${commands[@]}"; do
         continue
     fi
     echo "== README: $command"
-    DEBIAN_FRONTEND=noninteractive bash -euo pipefail -c "$shim$command" </dev/null
+    if [[ $command =~ (^|[[:space:]])apt(-get)?[[:space:]]+install[[:space:]] ]]; then
+        # apt asks whether to go on when it installs more than it was named, and a reader says yes.
+        # Nothing else is given any input, so no command can wait for some.
+        { yes || true; } | DEBIAN_FRONTEND=noninteractive bash -euo pipefail -c "$shim$command"
+    else
+        DEBIAN_FRONTEND=noninteractive bash -euo pipefail -c "$shim$command" </dev/null
+    fi
     ran=$((ran + 1))
 done
 echo "README commands: $ran run"
