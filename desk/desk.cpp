@@ -7,7 +7,6 @@
 #include "platform/fonts.h"
 #include "platform/pictures.h"
 
-#include <QCryptographicHash>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -303,14 +302,13 @@ void Desk::refresh() {
     const ops::View view = ops::view();
     const ops::Busy busy = ops::busy();
     const game::Evening& evening = ops::evening();
-    // Shown again only when something shown changed.
-    QByteArray now = QByteArray::number(static_cast<int>(busy)) + ';' + QByteArray::number(view.maxScore);
+    // Shown again only when something shown changed. The evening's record only grows (a taking back is
+    // an event of its own), so its name and length say whether it did.
+    QByteArray now = QByteArray::number(static_cast<int>(busy)) + ';' + QByteArray::number(view.maxScore) +
+                     ';' + evening.name().toUtf8() + ';' + QByteArray::number(evening.events().size());
     for (const ops::Team& t : view.teams)
         now +=
             ';' + t.name.toUtf8() + ',' + QByteArray::number(t.score) + ',' + QByteArray::number(t.pending);
-    for (const QByteArray& line : evening.lines())
-        now += '\n' + line;
-    now = QCryptographicHash::hash(now, QCryptographicHash::Sha1);
     if (now == shown_)
         return;
     shown_ = now;
