@@ -35,6 +35,7 @@ void main::Win_Score() {
     Tick = 0;
     skipOnError([&] { Timer2->setInterval(g.Run_Speed); });
     skipOnError([&] { Timer2->setEnabled(true); });
+    tell();
 }
 
 void main::Timer2_Timer() {
@@ -43,6 +44,7 @@ void main::Timer2_Timer() {
         skipOnError([&] { Timer2->setEnabled(false); });
         // The closing redraw wipes the runner frames; the bars keep the last colour they were given.
         skipOnError([&] { Set_Board(); });
+        tell();
         return;
     }
     const QList<Int16> celebrated = Winners.contains(Winner) ? Winners : QList<Int16>{Winner};

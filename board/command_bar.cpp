@@ -30,6 +30,7 @@ void main::Command1_Click(Int16 index) {
             });
             skipOnError([&] { Timer1->setEnabled(true); });
         }
+        tell();
         break;
     case CommandBar::Back:
         // Unloading stops the timers where they are: the points of an interrupted race are not added.

@@ -95,6 +95,10 @@ TextBox* dialogBox(Frame* dialog, double left, double top, const QString& text) 
 
 } // namespace
 
+QColor designedRowColour(int row) {
+    return row >= 0 && row < teamRows ? rowDesign[row].colour : QColor();
+}
+
 void main::defineControls() {
     platform::FormWindow* w = window.get();
     w->setDesign(QString(), black);

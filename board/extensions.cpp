@@ -3,10 +3,12 @@
 #include "extensions.h"
 
 #include "main.h"
+#include "note.h"
 
 #include <QEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QShortcut>
 #include <utility>
 #include <vector>
@@ -85,16 +87,22 @@ void onSettingsStripRightPress(std::function<void()> pressed, const QString& too
     b.Frame2->setToolTip(b.Frame2->toolTip() + u'\n' + tooltipLine);
 }
 
+void showNote(const QString& text) {
+    static QPointer<Note> note;
+    QWidget* board = window();
+    if (!board)
+        return;
+    if (!note || note->parentWidget() != board)
+        note = new Note(board);
+    note->say(text);
+}
+
 void boardLoaded() {
     tellAll(&Extension::loaded);
 }
 
 void boardUnloading() {
     tellAll(&Extension::unloading);
-}
-
-void raceEnded() {
-    tellAll(&Extension::raceEnded);
 }
 
 } // namespace board::extensions

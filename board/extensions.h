@@ -9,15 +9,15 @@ class QKeySequence;
 class QWidget;
 
 // What features beside the design hang on the board while it is loaded (the phone remote, the operator's
-// window, the evening's record): they are told when the board has loaded and when it is about to unload,
-// and may add keys to the board's window and a right press to its settings strip, without naming any of
-// its controls. What they do to the game goes through the board's operations (operations.h).
+// window, the keys): they are told when the board has loaded and when it is about to unload, and may add
+// keys to the board's window, a right press to its settings strip and a line to its note, without naming
+// any of its controls. What they do to the game goes through the board's operations (operations.h); what
+// the board shows, they hear from its announcements (announcer.h).
 namespace board::extensions {
 
 struct Extension {
     std::function<void()> loaded;    // the board has loaded and shows its window
     std::function<void()> unloading; // the board is about to unload (back to the setup screen, the end)
-    std::function<void()> raceEnded; // a race has ended: the board shows its closing redraw
 };
 
 // Attaching under a name that is attached already replaces that extension; detach takes it away.
@@ -31,10 +31,11 @@ QWidget* window();
 // window, and a right press on the settings strip, whose tooltip gains a line saying so.
 void addKey(const QKeySequence& key, std::function<void()> pressed);
 void onSettingsStripRightPress(std::function<void()> pressed, const QString& tooltipLine);
+// While the board is loaded: the board's small note at its top, for a few seconds.
+void showNote(const QString& text);
 
 // Called by the board itself.
 void boardLoaded();
 void boardUnloading();
-void raceEnded();
 
 } // namespace board::extensions

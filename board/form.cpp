@@ -32,6 +32,7 @@ void main::Show() {
     // the other screen) needs to know which screen that is.
     if (loadedNow)
         extensions::boardLoaded();
+    tell();
 }
 
 void main::Unload() {
@@ -44,6 +45,7 @@ void main::Unload() {
     Timer2->setEnabled(false);
     // The window goes (and its controls with it), every control field is emptied; the working fields stay.
     Ui::main::operator=(Ui::main{});
+    tell();
 }
 
 } // namespace board

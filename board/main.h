@@ -85,6 +85,12 @@ public:
     // total passes it. Whether the points were added.
     bool enterPoints(Int16 slot, std::optional<Int16> points, operations::Hand hand);
 
+    // ---- announcer.cpp ----
+    // What a screen shows may have changed: every screen is told (announcer.h).
+    void tell();
+    // The game changed: it is kept (game/keeper.h), and every screen is told.
+    void gameChanged();
+
     // ---- settings.cpp ----
     void Command3_Click();
     void Command4_Click();
@@ -104,10 +110,12 @@ public:
 
     // ---- save.cpp ----
     void Save_Team();
+    // Save_Team itself, answering what it came to: asks for a name first when the board has none, saves
+    // and shows the save's messages.
+    operations::Saved askAndSave();
     // Writes the board to the file of its name, which it must have, and says what happened with the
-    // messages the save shows; Save_Team asks for the name first and shows them.
+    // messages the save shows, without showing them.
     operations::Saved saveUnderItsName();
-    operations::Saved lastSave; // what the last Save_Team came to
 
 private:
     main() = default;

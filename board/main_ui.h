@@ -12,6 +12,7 @@
 #include "platform/text_controls.h"
 #include "platform/timer.h"
 
+#include <QColor>
 #include <memory>
 
 namespace board {
@@ -19,6 +20,10 @@ namespace board {
 using platform::Int16;
 
 inline constexpr int teamRows = 10;
+
+// The colour of a row's button and bar as the board is designed: orange, green, yellow, blue, pink for
+// rows 0 to 4, and back again for rows 5 to 9. Every screen takes a team's colour from here.
+QColor designedRowColour(int row);
 
 // The buttons of the command bar, Command1(0) to Command1(4), left to right.
 namespace CommandBar {

@@ -2,15 +2,14 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #include "operations.h"
 
-#include "game/keeper.h"
 #include "game/module1.h"
 #include "main.h"
 #include "platform/control_kit.h"
 #include "platform/convert.h"
 #include "platform/failure.h"
+#include "platform/write_troubles.h"
 
 #include <QApplication>
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace board::operations {
@@ -23,17 +22,6 @@ main& board() {
 
 int teamsInPlay() {
     return std::clamp(static_cast<int>(game::state().Team_Count), 0, teamRows);
-}
-
-// Longer than any number the entry box takes ("-32768.4999..." is read whole, but no operator types 20
-// digits): the text is refused before it is converted.
-constexpr qsizetype longestPoints = 20;
-
-// Why typed points convert to no 16-bit number: a number out of range, or no number at all.
-Points::Outcome whyNotPoints(const QString& typed) {
-    static const QRegularExpression number(QStringLiteral(R"(^\s*[-+]?(\d+\.?\d*|\.\d+)\s*$)"));
-    return typed.size() <= longestPoints && number.match(typed).hasMatch() ? Points::Outcome::OutOfRange
-                                                                           : Points::Outcome::NotANumber;
 }
 
 } // namespace
@@ -56,14 +44,26 @@ View view() {
     const game::Module1& g = game::state();
     View view;
     view.loaded = b.isLoaded();
+    view.busy = busy();
+    view.evening = game::evening();
+    view.trouble = platform::WriteTroubles::instance().current();
     if (!view.loaded)
         return view;
-    for (int i = 0; i < teamsInPlay(); ++i)
-        view.teams.append({static_cast<Int16>(i), g.Team_Name(i), g.Team_Score(i), b.Add_Score(i)});
+    for (int i = 0; i < teamsInPlay(); ++i) {
+        const platform::TextBox* bar = b.Team_Label(i);
+        // The length the maximum score takes, as the board's redraw computes it.
+        const double room =
+            static_cast<double>(b.window->ScaleWidth()) - static_cast<double>(bar->Left()) - 2000;
+        view.teams.append({static_cast<Int16>(i), g.Team_Name(i), g.Team_Score(i), b.Add_Score(i),
+                           designedRowColour(i), bar->Text(),
+                           room > 0 ? static_cast<double>(bar->Width()) / room : 0.0});
+    }
     view.maxScore = g.Max_Score;
     view.runSpeed = g.Run_Speed;
     view.racing = b.Timer1->Enabled();
     view.celebrating = b.Timer2->Enabled();
+    if (view.celebrating)
+        view.celebrated = b.Winners.contains(b.Winner) ? b.Winners : QList<Int16>{b.Winner};
     view.boardName = g.Save_Name;
     return view;
 }
@@ -79,23 +79,22 @@ Points givePoints(int slot, const QString& typed, Hand hand) {
         return result;
     }
     result.team = g.Team_Name(slot);
-    std::optional<Int16> value;
-    if (typed.size() <= longestPoints)
-        platform::skipOnError([&] { value = platform::textToInt16(typed); });
-    if (!value) {
-        result.outcome = whyNotPoints(typed);
+    const platform::ParsedInt16 parsed = platform::parseInt16(typed);
+    if (parsed.kind != platform::ParsedInt16::Kind::Number) {
+        result.outcome = parsed.kind == platform::ParsedInt16::Kind::OutOfRange ? Points::Outcome::OutOfRange
+                                                                                : Points::Outcome::NotANumber;
         return result;
     }
     const Int32 maxBefore = g.Max_Score;
     main& b = board();
     // Only pending points that would leave 32 bits refuse a number the entry box takes.
-    if (!b.enterPoints(static_cast<Int16>(slot), value, hand)) {
+    if (!b.enterPoints(static_cast<Int16>(slot), parsed.value, hand)) {
         result.outcome = Points::Outcome::TooMany;
         return result;
     }
-    game::keeper().changed(b.Add_Score);
+    b.gameChanged();
     result.outcome = Points::Outcome::Added;
-    result.points = *value;
+    result.points = parsed.value;
     result.maxScore = g.Max_Score;
     result.maxRaised = g.Max_Score != maxBefore;
     return result;
@@ -109,17 +108,23 @@ bool openPointsEntry(int slot) {
 }
 
 Race startRace() {
-    if (busy() != Busy::No)
-        return Race::Busy;
+    Race result;
+    result.busy = busy();
+    if (result.busy != Busy::No)
+        return result;
     board().Command1_Click(CommandBar::Start);
-    return board().Timer1->Enabled() ? Race::Started : Race::NothingPending;
+    result.outcome = board().Timer1->Enabled() ? Race::Outcome::Started : Race::Outcome::NothingPending;
+    return result;
 }
 
 Celebration celebrate() {
-    if (busy() != Busy::No)
-        return Celebration::Busy;
+    Celebration result;
+    result.busy = busy();
+    if (result.busy != Busy::No)
+        return result;
     board().Command1_Click(CommandBar::Winner);
-    return Celebration::Started;
+    result.outcome = Celebration::Outcome::Started;
+    return result;
 }
 
 namespace {
@@ -128,6 +133,7 @@ namespace {
 // pending points.
 Undo undo(Hand hand, bool giving) {
     Undo result;
+    result.giving = giving;
     result.busy = busy();
     if (result.busy != Busy::No)
         return result;
@@ -155,7 +161,7 @@ Undo undo(Hand hand, bool giving) {
     } else {
         e.tookBack(*award, hand);
     }
-    game::keeper().changed(b.Add_Score);
+    b.gameChanged();
     result.outcome = Undo::Outcome::Done;
     return result;
 }
@@ -183,8 +189,7 @@ Saved pressSave() {
     result.busy = busy();
     if (result.busy != Busy::No)
         return result;
-    board().Command1_Click(CommandBar::Save);
-    return board().lastSave;
+    return board().askAndSave();
 }
 
 Saved save() {

@@ -5,6 +5,7 @@
 #include "game/evening.h"
 #include "platform/arith.h"
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -37,17 +38,26 @@ struct Team {
     QString name;
     Int32 score = 0;   // as raced
     Int32 pending = 0; // given, not yet raced
+    QColor colour;     // the team's colour, the same on every screen
+    QString shown;     // the number its bar shows now: during a race it counts up to the score
+    double bar = 0;    // the bar's length now, as a share of the length the maximum score takes
+    bool operator==(const Team&) const = default;
 };
 
-// The board as a hand may show it.
+// The board as a hand may show it: one value, so a screen that shows a new part of it later cannot miss
+// that part's changes (announcer.h tells every change of it).
 struct View {
     bool loaded = false;
     QList<Team> teams; // the teams in play, in slot order
     Int32 maxScore = 0;
     Int16 runSpeed = 0;
+    Busy busy = Busy::NotLoaded; // why the board takes no operation now, Busy::No when it does
     bool racing = false;
     bool celebrating = false;
-    QString boardName; // "" while the board has no name (a save would ask for one)
+    QList<Int16> celebrated; // the leaders, while they are celebrated
+    QString boardName;       // "" while the board has no name (a save would ask for one)
+    game::Evening evening;   // the evening's record as it stands (shared, so a copy costs nothing)
+    QString trouble;         // what the program could not write, for the operator; "" when all is written
 };
 View view();
 
@@ -70,17 +80,27 @@ Points givePoints(int slot, const QString& typed, Hand hand);
 bool openPointsEntry(int slot);
 
 // The start button: a race starts when some team has pending points.
-enum class Race { Started, NothingPending, Busy };
+struct Race {
+    enum class Outcome { Started, NothingPending, Busy };
+    Outcome outcome = Outcome::Busy;
+    Busy busy = Busy::No; // why, when Busy
+};
 Race startRace();
 
 // The winner button: the leaders are celebrated.
-enum class Celebration { Started, Busy };
+struct Celebration {
+    enum class Outcome { Started, Busy };
+    Outcome outcome = Outcome::Busy;
+    Busy busy = Busy::No; // why, when Busy
+};
 Celebration celebrate();
 
 // Saving to the board's file without asking anything: a board with no name yet needs the save button on
 // the board once, which asks for one. The messages are what the board would have shown, in order.
 struct Saved {
-    enum class Outcome { Saved, NeedsName, Failed, Busy };
+    // NeedsName: a save that may not ask has no name to save under; Cancelled: the operator was asked
+    // for a name and did not give one.
+    enum class Outcome { Saved, NeedsName, Cancelled, Failed, Busy };
     Outcome outcome = Outcome::Busy;
     Busy busy = Busy::No;
     QString boardName;
@@ -100,6 +120,7 @@ struct Undo {
     enum class Outcome { Done, Nothing, TooMany, Busy };
     Outcome outcome = Outcome::Busy;
     Busy busy = Busy::No;
+    bool giving = false;        // giving back, not taking back
     game::Evening::Event award; // the award taken back or given back
     bool raced = false;         // it was raced already
 };

@@ -5,9 +5,7 @@
 // step on; the 181st tick adds the points and redraws the board exactly.
 #include "main.h"
 
-#include "extensions.h"
 #include "game/evening.h"
-#include "game/keeper.h"
 #include "game/module1.h"
 #include "platform/convert.h"
 #include "platform/failure.h"
@@ -62,7 +60,7 @@ void main::Timer1_Timer() {
         skipOnError([&] { Over_Computer(); });
         skipOnError([&] { Set_Board(); });
         recordRaceEnd();
-        game::keeper().changed(Add_Score);
+        gameChanged();
         return;
     }
     if (Tick == lastTickOfCycle)
@@ -82,17 +80,17 @@ void main::Timer1_Timer() {
         skipOnError([&] { Running(static_cast<Int16>(i)); });
     }
     skipOnError([&] { advanceTick(); });
+    tell();
 }
 
-// The race closes the evening's round with the standings it left, and what hangs on the board (the
-// record's picture of the race) sees the board as the room does now.
+// The race closes the evening's round with the standings it left; the line it adds to the record is told
+// while the board shows the closing redraw, so the record's picture of the race is the room's view.
 void main::recordRaceEnd() {
     const game::Module1& g = game::state();
     QList<game::Evening::Standing> standings;
     for (int i = 0; i < std::clamp(static_cast<int>(g.Team_Count), 0, teamRows); ++i)
         standings.append({static_cast<Int16>(i), g.Team_Name(i), g.Team_Score(i)});
     game::evening().raceEnded(standings);
-    extensions::raceEnded();
 }
 
 void main::advanceTick() {

@@ -4,6 +4,8 @@
 
 namespace board::operations {
 
+using Event = game::Evening::Event;
+
 QString said(Busy busy) {
     switch (busy) {
     case Busy::NotLoaded:
@@ -34,7 +36,7 @@ QString said(const Points& given, const QString& typed) {
             return QStringLiteral("줄 점수를 넣으세요. 아무것도 바꾸지 않았습니다.");
         return QStringLiteral("'%1'은(는) 숫자가 아닙니다. 점수는 12, -5처럼 숫자로 넣으세요. "
                               "아무것도 바꾸지 않았습니다.")
-            .arg(typed.left(20));
+            .arg(typed.trimmed().left(20));
     case Outcome::TooMany:
         return QStringLiteral("%1 팀의 더할 점수가 너무 커서 더 줄 수 없습니다. 먼저 경주를 하세요. "
                               "아무것도 바꾸지 않았습니다.")
@@ -50,21 +52,25 @@ QString said(const Points& given, const QString& typed) {
     return text;
 }
 
-QString said(Race race) {
-    switch (race) {
-    case Race::Busy:
-        return said(busy());
-    case Race::NothingPending:
+QString said(const Race& race) {
+    switch (race.outcome) {
+    case Race::Outcome::Busy:
+        return said(race.busy);
+    case Race::Outcome::NothingPending:
         return QStringLiteral("더할 점수가 없어서 출발하지 않았습니다. 먼저 점수를 주세요.");
-    case Race::Started:
+    case Race::Outcome::Started:
         break;
     }
     return QStringLiteral("출발! 경주가 시작되었습니다.");
 }
 
-QString said(Celebration celebration) {
-    if (celebration == Celebration::Busy)
-        return said(busy());
+QString raceEndedSaid() {
+    return QStringLiteral("경주가 끝났습니다.");
+}
+
+QString said(const Celebration& celebration) {
+    if (celebration.outcome == Celebration::Outcome::Busy)
+        return said(celebration.busy);
     return QStringLiteral("승리팀을 축하합니다.");
 }
 
@@ -75,6 +81,8 @@ QString said(const Saved& saved) {
     case Saved::Outcome::NeedsName:
         return QStringLiteral("이 점수판은 아직 이름이 없습니다. 노트북에서 '저장하기'를 한 번 눌러 "
                               "이름을 정하면, 그다음부터 휴대폰으로 저장할 수 있습니다.");
+    case Saved::Outcome::Cancelled:
+        return QStringLiteral("이름을 넣지 않아서 저장하지 않았습니다.");
     case Saved::Outcome::Failed:
         return saved.messages.join(u'\n');
     case Saved::Outcome::Saved:
@@ -84,27 +92,70 @@ QString said(const Saved& saved) {
         .join(u'\n');
 }
 
-QString said(const Undo& undo, bool giving) {
+QString said(const Undo& undo) {
     switch (undo.outcome) {
     case Undo::Outcome::Busy:
         return said(undo.busy);
     case Undo::Outcome::Nothing:
-        return giving ? QStringLiteral("되살릴 점수가 없습니다.") : QStringLiteral("취소할 점수가 없습니다.");
+        return undo.giving ? QStringLiteral("되살릴 점수가 없습니다.")
+                           : QStringLiteral("취소할 점수가 없습니다.");
     case Undo::Outcome::TooMany:
         return QStringLiteral("%1 팀의 더할 점수가 너무 커서 바꿀 수 없습니다. 먼저 경주를 하세요.")
             .arg(undo.award.team);
     case Undo::Outcome::Done:
         break;
     }
-    const QString what = QStringLiteral("%1 팀에 %2에 준 %3점")
-                             .arg(undo.award.team, undo.award.at.toString(QStringLiteral("HH:mm")))
-                             .arg(undo.award.points);
-    if (giving)
-        return QStringLiteral("%1을(를) 되살렸습니다.").arg(what);
+    const QString what = QStringLiteral("%1 %2점").arg(undo.award.team, signedPoints(undo.award.points));
+    const QString when = undo.award.at.toString(QStringLiteral("HH:mm:ss"));
+    if (undo.giving)
+        return QStringLiteral("되살림: %1 (%2에 준 점수)").arg(what, when);
     if (undo.raced)
-        return QStringLiteral("%1을(를) 취소했습니다. 이미 경주한 점수라 다음 경주에서 돌아갑니다.")
-            .arg(what);
-    return QStringLiteral("%1을(를) 취소했습니다.").arg(what);
+        return QStringLiteral("취소: %1 (%2에 준 점수, 이미 경주한 점수라 다음 경주에서 돌아갑니다)")
+            .arg(what, when);
+    return QStringLiteral("취소: %1 (%2에 준 점수)").arg(what, when);
+}
+
+QString signedPoints(Int32 points) {
+    return points > 0 ? QStringLiteral("+%1").arg(points) : QString::number(points);
+}
+
+QString recordLine(const game::Evening& evening, int event) {
+    const Event& e = evening.events()[event];
+    const QString when = e.at.toString(QStringLiteral("HH:mm:ss"));
+    const QString team = QStringLiteral("%1 %2").arg(e.team, signedPoints(e.points));
+    switch (e.kind) {
+    case Event::Kind::Award: {
+        QString line =
+            QStringLiteral("%1  %2회  %3  · %4").arg(when).arg(e.round).arg(team, game::handName(e.hand));
+        if (evening.isTakenBack(event))
+            line += evening.wasRaced(event) ? QStringLiteral(" · 취소됨 (다음 경주에서 돌아감)")
+                                            : QStringLiteral(" · 취소됨");
+        return line;
+    }
+    case Event::Kind::TakeBack:
+        return QStringLiteral("%1  취소: %2  · %3").arg(when, team, game::handName(e.hand));
+    case Event::Kind::GiveBack:
+        return QStringLiteral("%1  되살림: %2  · %3").arg(when, team, game::handName(e.hand));
+    case Event::Kind::Race:
+        break;
+    }
+    return QStringLiteral("%1  ── 경주 %2 끝 ──").arg(when).arg(e.round);
+}
+
+QString boardState(const View& view) {
+    switch (view.busy) {
+    case Busy::Racing:
+        return QStringLiteral("경주 중");
+    case Busy::Celebrating:
+        return QStringLiteral("축하 중");
+    case Busy::DialogOpen:
+        return QStringLiteral("노트북에 열린 창이 있습니다");
+    case Busy::NotLoaded:
+        return QStringLiteral("점수판이 닫혔습니다");
+    case Busy::No:
+        break;
+    }
+    return QStringLiteral("최대점수 %1").arg(view.maxScore);
 }
 
 } // namespace board::operations

@@ -44,15 +44,6 @@ QString namesChanged(const std::vector<game::NameChange>& changes) {
            lines.join(u'\n');
 }
 
-// The board file holds the game now; what the operator loses while the game can't be kept is what
-// comes after it.
-QString gameNotKept(const QString& reason) {
-    return QStringLiteral(
-               "진행 중인 경기를 따로 보관하지 못하고 있습니다.\n"
-               "프로그램이 갑자기 끝나면 지금부터 준 점수는 남지 않으니, 자주 저장하십시오.\n\n(%1)")
-        .arg(reason);
-}
-
 // What a save came to, with the one message it shows (none: nothing to show).
 operations::Saved saveReport(operations::Saved::Outcome outcome, const QString& boardName,
                              const QString& message) {
@@ -71,29 +62,32 @@ operations::Saved saveReport(operations::Saved::Outcome outcome, const QString& 
 // board with the empty name, as earlier files of that name expect. A save that fails writes nothing,
 // says so, and keeps the earlier file; a name typed for it is forgotten, so the next save asks again.
 void main::Save_Team() {
+    askAndSave();
+}
+
+operations::Saved main::askAndSave() {
     game::Module1& g = game::state();
     platform::Dialogs& dialogs = platform::Dialogs::current();
     bool typedNow = false;
     if (g.Save_Name.isEmpty()) {
         const std::optional<QString> answer = dialogs.InputBoxOrCancel(
             QStringLiteral("저장할 이름을 넣으세요"), QStringLiteral("데이타 저장"), QString());
-        if (!answer) {
-            lastSave = saveReport(operations::Saved::Outcome::NeedsName, {}, {});
-            return;
-        }
+        if (!answer)
+            return saveReport(operations::Saved::Outcome::Cancelled, {}, {});
         if (!game::isSafeBoardName(*answer)) {
-            lastSave = saveReport(operations::Saved::Outcome::Failed, *answer, refusedName());
             dialogs.MsgBox(refusedName());
-            return;
+            return saveReport(operations::Saved::Outcome::Failed, *answer, refusedName());
         }
         g.Save_Name = *answer;
         typedNow = true;
     }
-    lastSave = saveUnderItsName();
-    if (lastSave.outcome != operations::Saved::Outcome::Saved && typedNow)
+    operations::Saved saved = saveUnderItsName();
+    if (saved.outcome != operations::Saved::Outcome::Saved && typedNow)
         g.Save_Name.clear();
-    for (const QString& message : lastSave.messages)
+    for (const QString& message : saved.messages)
         dialogs.MsgBox(message);
+    tell();
+    return saved;
 }
 
 operations::Saved main::saveUnderItsName() {
@@ -106,7 +100,7 @@ operations::Saved main::saveUnderItsName() {
     const platform::WriteResult written = platform::replaceFile(platform::programFile(fileName), text.bytes);
     if (!written.ok)
         return saveReport(Outcome::Failed, g.Save_Name, writeFailed(fileName, written.reason));
-    const QString notKept = game::keeper().saved(Add_Score);
+    const QString notKeptWhy = game::keeper().saved(Add_Score);
     // The names first, as they are news about what was written; the kept game's trouble after, as it is
     // about what comes next.
     operations::Saved saved = saveReport(Outcome::Saved, g.Save_Name, {});
@@ -114,8 +108,8 @@ operations::Saved main::saveUnderItsName() {
         saved.notes << namesChanged(text.changedNames);
     saved.messages = saved.notes;
     saved.messages << QStringLiteral("저장이 완료되었습니다.");
-    if (!notKept.isEmpty()) {
-        saved.notes << gameNotKept(notKept);
+    if (!notKeptWhy.isEmpty()) {
+        saved.notes << game::notKept(notKeptWhy);
         saved.messages << saved.notes.last();
     }
     return saved;

@@ -5,7 +5,6 @@
 #include "main.h"
 
 #include "game/evening.h"
-#include "game/keeper.h"
 #include "game/module1.h"
 #include "platform/convert.h"
 #include "platform/failure.h"
@@ -63,7 +62,7 @@ void main::Text1_KeyDown(int keyCode, int /*shift*/) {
     // Enter on a team button does nothing.
     skipOnError([&] { Team_CMD(Edit_Team)->setFocus(Qt::OtherFocusReason); });
     skipOnError([&] { Text1->hide(); });
-    game::keeper().changed(Add_Score);
+    gameChanged();
 }
 
 bool main::enterPoints(Int16 slot, std::optional<Int16> points, operations::Hand hand) {

@@ -4,7 +4,6 @@
 // the settings dialog, which the operator opens with F4 or a double-click on the strip.
 #include "main.h"
 
-#include "game/keeper.h"
 #include "game/module1.h"
 #include "platform/browser.h"
 #include "platform/convert.h"
@@ -42,7 +41,7 @@ void main::Command3_Click() {
         Text4->setText(platform::numberText(g.Max_Score));
         Set_Board();
     });
-    game::keeper().changed(Add_Score);
+    gameChanged();
 }
 
 void main::Command4_Click() {
@@ -54,7 +53,7 @@ void main::Command4_Click() {
         Text4->setText(platform::numberText(g.Max_Score));
         Set_Board();
     });
-    game::keeper().changed(Add_Score);
+    gameChanged();
 }
 
 // The speed reaches the race timer at the next start or full redraw, and the celebration timer at the
@@ -65,7 +64,7 @@ void main::Command5_Click() {
         g.Run_Speed = platform::add16(g.Run_Speed, runSpeedStep);
         Text5->setText(platform::numberText(g.Run_Speed));
     });
-    game::keeper().changed(Add_Score);
+    gameChanged();
 }
 
 void main::Command6_Click() {
@@ -76,7 +75,7 @@ void main::Command6_Click() {
         g.Run_Speed = platform::sub16(g.Run_Speed, runSpeedStep);
         Text5->setText(platform::numberText(g.Run_Speed));
     });
-    game::keeper().changed(Add_Score);
+    gameChanged();
 }
 
 // A box whose text is not a 16-bit number leaves its setting as it was. The read-outs of the strip
@@ -89,7 +88,7 @@ void main::Command2_Click() {
     skipOnError([&] { Text4->setText(platform::numberText(g.Max_Score)); });
     skipOnError([&] { Set_Board(); });
     skipOnError([&] { hideSettingsDialog(); });
-    game::keeper().changed(Add_Score);
+    gameChanged();
 }
 
 void main::Label7_Click() {

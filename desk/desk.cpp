@@ -2,6 +2,7 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #include "desk.h"
 
+#include "board/announcer.h"
 #include "board/extensions.h"
 #include "board/said.h"
 #include "platform/fonts.h"
@@ -24,17 +25,8 @@ using Event = game::Evening::Event;
 
 namespace {
 
-// The row colours of the board, so each team is found at a glance on both screens.
-const QColor rowColour[] = {{255, 192, 128}, {128, 255, 128}, {255, 255, 128}, {128, 128, 255},
-                            {255, 128, 255}, {255, 128, 255}, {128, 128, 255}, {255, 255, 128},
-                            {128, 255, 128}, {255, 192, 128}};
-
 QFont deskFont(double points, bool bold = false) {
     return platform::font(platform::Face::Gulim, points, bold);
-}
-
-QString signed_(game::Int32 points) {
-    return points > 0 ? QStringLiteral("+%1").arg(points) : QString::number(points);
 }
 
 QPointer<Desk>& open() {
@@ -57,23 +49,6 @@ bool isDeskKey(const QKeyEvent* key) {
     return key->modifiers() == Qt::NoModifier &&
            (key->key() == Qt::Key_F2 || key->key() == Qt::Key_F5 || key->key() == Qt::Key_F6 ||
             key->key() == Qt::Key_Up || key->key() == Qt::Key_Down);
-}
-
-QString eventLine(const game::Evening& evening, int index) {
-    const Event& e = evening.events()[index];
-    const QString when = e.at.toString(QStringLiteral("HH:mm:ss"));
-    const QString team = QStringLiteral("%1 %2").arg(e.team, signed_(e.points));
-    switch (e.kind) {
-    case Event::Kind::Award:
-        return QStringLiteral("%1  %2회  %3  · %4").arg(when).arg(e.round).arg(team, game::handName(e.hand));
-    case Event::Kind::TakeBack:
-        return QStringLiteral("%1  취소: %2  · %3").arg(when, team, game::handName(e.hand));
-    case Event::Kind::GiveBack:
-        return QStringLiteral("%1  되살림: %2  · %3").arg(when, team, game::handName(e.hand));
-    case Event::Kind::Race:
-        break;
-    }
-    return QStringLiteral("%1  ── 경주 %2 끝 ──").arg(when).arg(e.round);
 }
 
 } // namespace
@@ -167,10 +142,8 @@ Desk::Desk() : QWidget(nullptr, Qt::Window) {
                [this, digit] { choose(digit == 0 ? 9 : digit - 1); });
     addKey(QKeySequence(Qt::Key_F2), [this] { close(); });
 
-    refresher_.setInterval(refreshMs);
-    connect(&refresher_, &QTimer::timeout, this, &Desk::refresh);
-    refresher_.start();
-    refresh();
+    board::listen(this, [this](const ops::View& view, board::Changes what) { hear(view, what); });
+    hear(ops::view(), ~board::Changes());
     choose(0);
 }
 
@@ -236,13 +209,19 @@ void Desk::choose(int slot) {
     if (slot < 0 || slot >= rows_.size())
         return;
     chosen_ = slot;
-    for (int i = 0; i < rows_.size(); ++i)
-        rows_[i].name->setStyleSheet(
-            i == slot
-                ? QStringLiteral("color: black; background: %1; padding: 2px 6px;").arg(rowColour[i].name())
-                : QStringLiteral("color: %1; padding: 2px 6px;").arg(rowColour[i].name()));
+    markChosen();
     rows_[slot].field->setFocus(Qt::ShortcutFocusReason);
     rows_[slot].field->selectAll();
+}
+
+// Each team's name in its colour, the chosen one on it, so a team is found at a glance on both screens.
+void Desk::markChosen() {
+    for (int i = 0; i < rows_.size(); ++i) {
+        const QString colour = rows_[i].colour.name();
+        rows_[i].name->setStyleSheet(
+            i == chosen_ ? QStringLiteral("color: black; background: %1; padding: 2px 6px;").arg(colour)
+                         : QStringLiteral("color: %1; padding: 2px 6px;").arg(colour));
+    }
 }
 
 QString Desk::message() const {
@@ -266,100 +245,98 @@ void Desk::give(int slot) {
         field->clear();
     else
         field->selectAll();
-    refresh();
 }
 
 void Desk::race() {
     const ops::Race race = ops::startRace();
-    say(ops::said(race), race == ops::Race::Started);
-    refresh();
+    say(ops::said(race), race.outcome == ops::Race::Outcome::Started);
 }
 
 void Desk::celebrate() {
     const ops::Celebration celebration = ops::celebrate();
-    say(ops::said(celebration), celebration == ops::Celebration::Started);
-    refresh();
+    say(ops::said(celebration), celebration.outcome == ops::Celebration::Outcome::Started);
 }
 
 void Desk::save() {
     const ops::Saved saved = ops::pressSave();
-    if (saved.outcome == ops::Saved::Outcome::Saved)
-        say(ops::said(saved), true);
-    else if (saved.outcome == ops::Saved::Outcome::Busy)
-        say(ops::said(saved), false);
-    else
-        say(QStringLiteral("저장하지 않았습니다."), false);
-    refresh();
+    say(ops::said(saved), saved.outcome == ops::Saved::Outcome::Saved);
 }
 
 void Desk::undo(bool giving) {
     const ops::Undo undone = giving ? ops::giveBack(ops::Hand::Desk) : ops::takeBack(ops::Hand::Desk);
-    say(ops::said(undone, giving), undone.outcome == ops::Undo::Outcome::Done);
-    refresh();
+    say(ops::said(undone), undone.outcome == ops::Undo::Outcome::Done);
 }
 
-void Desk::refresh() {
-    const ops::View view = ops::view();
-    const ops::Busy busy = ops::busy();
-    const game::Evening& evening = ops::evening();
-    // Shown again only when something shown changed. The evening's record only grows (a taking back is
-    // an event of its own), so its name and length say whether it did.
-    QByteArray now = QByteArray::number(static_cast<int>(busy)) + ';' + QByteArray::number(view.maxScore) +
-                     ';' + evening.name().toUtf8() + ';' + QByteArray::number(evening.events().size());
-    for (const ops::Team& t : view.teams)
-        now +=
-            ';' + t.name.toUtf8() + ',' + QByteArray::number(t.score) + ',' + QByteArray::number(t.pending);
-    if (now == shown_)
-        return;
-    shown_ = now;
-
-    if (rows_.size() != view.teams.size()) {
-        buildRows(static_cast<int>(view.teams.size()));
-        choose(std::min(std::max(chosen_, 0), static_cast<int>(rows_.size()) - 1));
-    }
-    for (int i = 0; i < rows_.size(); ++i) {
-        const ops::Team& t = view.teams[i];
-        rows_[i].name->setText(QStringLiteral("%1. %2").arg(i + 1).arg(t.name));
-        rows_[i].score->setText(QString::number(t.score));
-        rows_[i].pending->setText(t.pending ? signed_(t.pending) : QString());
-        rows_[i].pending->setStyleSheet(t.pending < 0 ? QStringLiteral("color: rgb(255, 128, 128);")
-                                                      : QStringLiteral("color: rgb(128, 255, 128);"));
-    }
-    switch (busy) {
-    case ops::Busy::Racing:
-        status_->setText(QStringLiteral("경주 중"));
-        break;
-    case ops::Busy::Celebrating:
-        status_->setText(QStringLiteral("축하 중"));
-        break;
-    case ops::Busy::DialogOpen:
-        status_->setText(QStringLiteral("노트북에 열린 창이 있습니다"));
-        break;
-    case ops::Busy::NotLoaded:
-        status_->setText(QStringLiteral("점수판이 닫혔습니다"));
-        break;
-    case ops::Busy::No:
-        status_->setText(QStringLiteral("최대점수 %1").arg(view.maxScore));
-        break;
-    }
-    status_->setStyleSheet(busy == ops::Busy::No ? QStringLiteral("color: white;")
-                                                 : QStringLiteral("color: rgb(255, 192, 128);"));
-    const bool idle = busy == ops::Busy::No;
-    start_->setEnabled(idle);
-    winner_->setEnabled(idle);
-    save_->setEnabled(idle);
-    undo_->setEnabled(idle && evening.toTakeBack().has_value());
-    redo_->setEnabled(idle && evening.toGiveBack().has_value());
-
-    record_->clear();
-    for (int i = static_cast<int>(evening.events().size()) - 1; i >= 0; --i) {
-        auto* item = new QListWidgetItem(eventLine(evening, i), record_);
-        if (evening.events()[i].kind == Event::Kind::Award && evening.isTakenBack(i)) {
-            QFont struck = record_->font();
-            struck.setStrikeOut(true);
-            item->setFont(struck);
-            item->setForeground(QColor(150, 150, 150));
+// What the board told: each part of the desk is shown again only when its part of the view changed.
+void Desk::hear(const ops::View& view, board::Changes what) {
+    using board::Change;
+    if (what & (Change::Loaded | Change::Teams) || rows_.size() != view.teams.size()) {
+        const bool rebuilt = rows_.size() != view.teams.size();
+        if (rebuilt)
+            buildRows(static_cast<int>(view.teams.size()));
+        for (int i = 0; i < rows_.size(); ++i) {
+            rows_[i].colour = view.teams[i].colour;
+            rows_[i].name->setText(QStringLiteral("%1. %2").arg(i + 1).arg(view.teams[i].name));
         }
+        if (rebuilt)
+            choose(std::min(std::max(chosen_, 0), static_cast<int>(rows_.size()) - 1));
+        else
+            markChosen();
+    }
+    if (what & (Change::Loaded | Change::Teams | Change::Scores | Change::Pending)) {
+        for (int i = 0; i < rows_.size(); ++i) {
+            const ops::Team& t = view.teams[i];
+            rows_[i].score->setText(QString::number(t.score));
+            rows_[i].pending->setText(t.pending ? ops::signedPoints(t.pending) : QString());
+            rows_[i].pending->setStyleSheet(t.pending < 0 ? QStringLiteral("color: rgb(255, 128, 128);")
+                                                          : QStringLiteral("color: rgb(128, 255, 128);"));
+        }
+    }
+    if (what & (Change::Loaded | Change::Busy | Change::Settings | Change::Race | Change::Celebration)) {
+        status_->setText(ops::boardState(view));
+        status_->setStyleSheet(view.busy == ops::Busy::No ? QStringLiteral("color: white;")
+                                                          : QStringLiteral("color: rgb(255, 192, 128);"));
+    }
+    if (what & (Change::Loaded | Change::Busy | Change::Log)) {
+        const bool idle = view.busy == ops::Busy::No;
+        start_->setEnabled(idle);
+        winner_->setEnabled(idle);
+        save_->setEnabled(idle);
+        undo_->setEnabled(idle && view.evening.toTakeBack().has_value());
+        redo_->setEnabled(idle && view.evening.toGiveBack().has_value());
+    }
+    if (what & Change::Log)
+        showRecord(view.evening);
+    // What the desk said last is about what was: a race it started has now ended.
+    if (what & Change::Race && !view.racing && view.loaded)
+        say(ops::raceEndedSaid(), true);
+    if (what & Change::Trouble && !view.trouble.isEmpty())
+        say(view.trouble, false);
+}
+
+// The evening's record, newest first. It only grows while the evening goes on, so only the new lines are
+// added; a taking back or giving back strikes or clears the award it concerns.
+void Desk::showRecord(const game::Evening& evening) {
+    const QList<Event>& events = evening.events();
+    const bool sameEvening = evening.name() == listedEvening_ && events.size() >= record_->count();
+    if (!sameEvening) {
+        record_->clear();
+        listedEvening_ = evening.name();
+    }
+    const auto showLine = [&](QListWidgetItem* item, int event) {
+        item->setText(ops::recordLine(evening, event));
+        const bool struck = events[event].kind == Event::Kind::Award && evening.isTakenBack(event);
+        QFont font = record_->font();
+        font.setStrikeOut(struck);
+        item->setFont(font);
+        item->setForeground(struck ? QColor(150, 150, 150) : record_->palette().color(QPalette::Text));
+    };
+    for (int i = record_->count(); i < events.size(); ++i) {
+        auto* item = new QListWidgetItem;
+        record_->insertItem(0, item);
+        showLine(item, i);
+        if (sameEvening && events[i].award >= 0 && events[i].award < i)
+            showLine(record_->item(record_->count() - 1 - events[i].award), events[i].award);
     }
 }
 

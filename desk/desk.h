@@ -2,11 +2,11 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #pragma once
 
+#include "board/announcer.h"
 #include "board/operations.h"
 
 #include <QLineEdit>
 #include <QList>
-#include <QTimer>
 #include <QWidget>
 
 class QLabel;
@@ -41,21 +41,22 @@ public:
     // The team whose field has the keyboard (0 for team 1); -1 before there is a team.
     int chosen() const { return chosen_; }
     void choose(int slot);
-    // Shows the board as it is now; the desk does it by itself several times a second.
-    void refresh();
     QString message() const;
-
-    static constexpr int refreshMs = 100;
 
 private:
     struct Row {
+        QColor colour;
         QLabel* name = nullptr;
         QLabel* score = nullptr;
         QLabel* pending = nullptr;
         PointsField* field = nullptr;
         QPushButton* give = nullptr;
     };
+    // What the board told (board/announcer.h): the desk never asks.
+    void hear(const board::operations::View& view, board::Changes what);
+    void showRecord(const game::Evening& evening);
     void buildRows(int teams);
+    void markChosen();
     void give(int slot);
     void say(const QString& text, bool ok);
     void race();
@@ -74,9 +75,8 @@ private:
     QPushButton* save_ = nullptr;
     QPushButton* undo_ = nullptr;
     QPushButton* redo_ = nullptr;
-    QTimer refresher_;
     int chosen_ = -1;
-    QByteArray shown_; // what the last refresh showed, so an unchanged board costs nothing
+    QString listedEvening_; // the evening whose record the list shows
 };
 
 // Hangs the desk on the board: when the board opens on one screen and another screen is there, the desk

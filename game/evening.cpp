@@ -4,6 +4,7 @@
 
 #include "platform/convert.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 #include <limits>
 
@@ -46,6 +47,10 @@ std::optional<Hand> handOf(const QByteArray& code) {
         if (handCode(hand) == code)
             return hand;
     return std::nullopt;
+}
+
+QString nameAt(const QDateTime& at) {
+    return at.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
 }
 
 QByteArray number(long long value) {
@@ -91,7 +96,7 @@ QDateTime Evening::now() {
 }
 
 void Evening::begin(const QDateTime& at) {
-    name_ = at.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
+    name_ = nameAt(at);
     races_ = 0;
     events_.clear();
     takenBack_.clear();
@@ -128,7 +133,18 @@ bool Evening::isTakenBack(int award) const {
 }
 
 bool Evening::wasRaced(int award) const {
-    return award >= 0 && award < events_.size() && events_[award].round < round();
+    return award >= 0 && award < events_.size() && racedBy(events_[award], round());
+}
+
+bool Evening::isEveningName(const QString& name) {
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^[0-9]{4}-[0-9]{2}-[0-9]{2}_[0-9]{2}-[0-9]{2}-[0-9]{2}$)"));
+    return pattern.match(name).hasMatch();
+}
+
+void Evening::renameUnlessValid(const QDateTime& at) {
+    if (!isEveningName(name_))
+        name_ = nameAt(at);
 }
 
 void Evening::tookBack(int award, Hand hand) {
@@ -227,7 +243,10 @@ Evening Evening::fromLines(const QList<QByteArray>& lines) {
         const QList<QByteArray> f = line.trimmed().split(';');
         const QByteArray& key = f.first();
         if (key == "evening") {
-            read.name_ = QString::fromLatin1(f.value(1));
+            // Only a name the program gives is kept: anything else could become a file name outside the
+            // record's folder, and would not read back as itself (trimmed blanks, a ';').
+            const QString name = QString::fromLatin1(f.value(1));
+            read.name_ = isEveningName(name) ? name : QString();
             continue;
         }
         Event e;

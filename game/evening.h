@@ -49,6 +49,12 @@ public:
     bool isEmpty() const { return events_.isEmpty(); }
     // The evening's name, "2026-12-12_19-30-15", for its files; "" before it began.
     const QString& name() const { return name_; }
+    // Whether a name is one the program gives (the time an evening began, as above): only such a name
+    // becomes part of a file name. A kept game read back from a bad disk or written by hand may hold
+    // anything ("a:b", "..", a folder separator, a name too long).
+    static bool isEveningName(const QString& name);
+    // A name that is no such name is replaced by one made of the time given; the record stays.
+    void renameUnlessValid(const QDateTime& at);
     int races() const { return races_; }
     int round() const { return races_ + 1; }
     const QList<Event>& events() const { return events_; }
@@ -62,6 +68,9 @@ public:
     bool isTakenBack(int award) const;
     // Whether a race has ended since the award: its points are in the score, not pending.
     bool wasRaced(int award) const;
+    // The one rule of it: an award was raced by the time of a round later than its own (an event of the
+    // record carries the round it happened in).
+    static bool racedBy(const Event& award, int round) { return award.round < round; }
     void tookBack(int award, Hand hand);
     void gaveBack(int award, Hand hand);
     // A race closes its round.

@@ -6,6 +6,8 @@
 #include "platform/files.h"
 #include "platform/program.h"
 
+Q_LOGGING_CATEGORY(lcGame, "scoreboard.game", QtWarningMsg)
+
 namespace game {
 
 namespace {
@@ -19,10 +21,19 @@ QString keptGamePath() {
 // The disk's time is not play's: the kept game is written by a thread of its own. One for the program,
 // whatever keeper is in use, so that no write is ever lost between two.
 platform::BackgroundFile& keptGameFile() {
-    static platform::BackgroundFile file;
+    static platform::BackgroundFile file(QStringLiteral("kept game"), notKept, lcGame);
     return file;
 }
 } // namespace
+
+// The board file holds the game after a save; what the operator loses while the game can't be kept is
+// what comes after it.
+QString notKept(const QString& reason) {
+    return QStringLiteral(
+               "진행 중인 경기를 따로 보관하지 못하고 있습니다.\n"
+               "프로그램이 갑자기 끝나면 지금부터 준 점수는 남지 않으니, 자주 저장하십시오.\n\n(%1)")
+        .arg(reason);
+}
 
 Keeper& keeper() {
     static Keeper one;
@@ -47,8 +58,9 @@ void Keeper::boardStarted(Pending& pending) {
         for (int i = 0; i < state().Team_Count; ++i)
             pending(i) = resumed->pending(i);
         evening() = resumed->evening;
-        if (evening().name().isEmpty())
-            evening().begin(Evening::now());
+        // A kept game of an earlier version has no evening, and one from a bad disk a name that is none:
+        // its record goes on under a fresh name.
+        evening().renameUnlessValid(Evening::now());
         keep(pending, true);
         return;
     }

@@ -5,6 +5,7 @@
 #include "kept_game.h"
 
 #include <QByteArray>
+#include <QLoggingCategory>
 #include <QString>
 #include <optional>
 
@@ -12,6 +13,8 @@
 // marks it saved after a save, offers it at the next start and continues it. Every write replaces the
 // whole file atomically (a write that fails leaves the earlier file as it was), in the background, and
 // never shows anything: play must go on whatever the disk does.
+Q_DECLARE_LOGGING_CATEGORY(lcGame)
+
 namespace game {
 
 class Keeper {
@@ -52,6 +55,9 @@ private:
     QByteArray lastGame_; // the kept game as if saved
     bool lastUnsaved_ = false;
 };
+
+// What the operator is told while the game cannot be kept, given why.
+QString notKept(const QString& reason);
 
 // The program-wide keeper.
 Keeper& keeper();

@@ -4,6 +4,7 @@
 
 #include "board/extensions.h"
 #include "board/operations.h"
+#include "board/said.h"
 
 #include <QKeySequence>
 
@@ -21,6 +22,13 @@ void whenTheEntryBoxIsClosed(const QKeySequence& key, std::function<void()> pres
     });
 }
 
+// A key that did nothing says why on the board's note, in the operation's own words. What it did is on
+// the note already: the record tells every taking back and giving back, from any hand.
+void sayIfRefused(const ops::Undo& undo) {
+    if (undo.outcome != ops::Undo::Outcome::Done)
+        board::extensions::showNote(ops::said(undo));
+}
+
 } // namespace
 
 void attachToBoard() {
@@ -30,10 +38,10 @@ void attachToBoard() {
         for (int digit = 0; digit <= 9; ++digit)
             whenTheEntryBoxIsClosed(QKeySequence(Qt::Key_0 + digit),
                                     [slot = digit == 0 ? 9 : digit - 1] { ops::openPointsEntry(slot); });
-        whenTheEntryBoxIsClosed(QKeySequence::Undo, [] { ops::takeBack(ops::Hand::Laptop); });
+        whenTheEntryBoxIsClosed(QKeySequence::Undo, [] { sayIfRefused(ops::takeBack(ops::Hand::Laptop)); });
         for (const QKeySequence& redo :
              {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)})
-            whenTheEntryBoxIsClosed(redo, [] { ops::giveBack(ops::Hand::Laptop); });
+            whenTheEntryBoxIsClosed(redo, [] { sayIfRefused(ops::giveBack(ops::Hand::Laptop)); });
     };
     board::extensions::attach(QStringLiteral("keyboard"), std::move(keys));
 }

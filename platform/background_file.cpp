@@ -3,32 +3,20 @@
 #include "background_file.h"
 
 #include "files.h"
-
-#include <vector>
+#include "write_troubles.h"
+#include "writes_at_end.h"
 
 namespace platform {
 
-namespace {
-
-// Every background file of the program, for the one moment that must wait for them all.
-std::mutex everyFileMutex;
-std::vector<BackgroundFile*>& everyFile() {
-    static std::vector<BackgroundFile*> files;
-    return files;
-}
-
-} // namespace
-
-BackgroundFile::BackgroundFile() : thread_([this] { run(); }) {
-    const std::lock_guard lock(everyFileMutex);
-    everyFile().push_back(this);
+BackgroundFile::BackgroundFile(QString name, std::function<QString(const QString&)> trouble,
+                               Category category)
+    : name_(std::move(name)), trouble_(std::move(trouble)), category_(category), thread_([this] { run(); }) {
+    atEnd_ = finishBeforeTheEnd(name_,
+                                [this](std::chrono::milliseconds bound) { return waitUntilWritten(bound); });
 }
 
 BackgroundFile::~BackgroundFile() {
-    {
-        const std::lock_guard lock(everyFileMutex);
-        std::erase(everyFile(), this);
-    }
+    forgetAtTheEnd(atEnd_);
     {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -51,10 +39,9 @@ QString BackgroundFile::waitUntilWritten() {
     return failure_;
 }
 
-void BackgroundFile::waitUntilAllWritten() {
-    const std::lock_guard lock(everyFileMutex);
-    for (BackgroundFile* file : everyFile())
-        file->waitUntilWritten();
+bool BackgroundFile::waitUntilWritten(std::chrono::milliseconds bound) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, bound, [this] { return !next_ && !busy_; });
 }
 
 QString BackgroundFile::lastFailure() {
@@ -75,9 +62,16 @@ void BackgroundFile::run() {
         const WriteResult written = replaceFile(job.path, job.bytes);
         if (!written.ok && job.removeIfFailed)
             removeFile(job.path);
+        const QString failure = written.ok                 ? QString()
+                                : written.reason.isEmpty() ? QStringLiteral("?")
+                                                           : written.reason;
+        if (failure.isEmpty())
+            WriteTroubles::instance().succeeded(name_);
+        else
+            WriteTroubles::instance().failed(name_, trouble_ ? trouble_(failure) : failure, category_());
         lock.lock();
         busy_ = false;
-        failure_ = written.ok ? QString() : written.reason.isEmpty() ? QStringLiteral("?") : written.reason;
+        failure_ = failure;
         changed_.notify_all();
     }
 }

@@ -5,6 +5,7 @@
 #include "failure.h"
 
 #include <limits>
+#include <optional>
 
 namespace platform {
 
@@ -21,7 +22,7 @@ bool isAsciiDigit(QChar c) {
 // digits, halves to even: "13.5" is 14, "12.5" is 12, "3.4999999999999999999" is 3 (a double would
 // have made that 3.5 and then 4). Integer parts too long for any target saturate, so the range check
 // of the caller fails them.
-long long parseRounded(const QString& text) {
+std::optional<long long> parseRounded(const QString& text) {
     constexpr long long saturated = std::numeric_limits<long long>::max() / 20;
     qsizetype i = 0;
     const qsizetype n = text.size();
@@ -55,13 +56,20 @@ long long parseRounded(const QString& text) {
     while (i < n && isBlank(text[i]))
         ++i;
     if (digits == 0 || i != n)
-        fail("type mismatch");
+        return std::nullopt;
 
     const bool aboveHalf = firstFractionDigit > 5 || (firstFractionDigit == 5 && restNonZero);
     const bool exactlyHalf = firstFractionDigit == 5 && !restNonZero;
     if (aboveHalf || (exactlyHalf && whole % 2 == 1))
         whole = whole >= saturated ? saturated : whole + 1;
     return negative ? -whole : whole;
+}
+
+long long numberOrFail(const QString& text) {
+    const std::optional<long long> number = parseRounded(text);
+    if (!number)
+        fail("type mismatch");
+    return *number;
 }
 
 } // namespace
@@ -71,10 +79,20 @@ QString numberText(long long value) {
 }
 
 Int16 textToInt16(const QString& text) {
-    return to16(parseRounded(text));
+    return to16(numberOrFail(text));
 }
 Int32 textToInt32(const QString& text) {
-    return to32(parseRounded(text));
+    return to32(numberOrFail(text));
+}
+
+ParsedInt16 parseInt16(const QString& text) {
+    using Kind = ParsedInt16::Kind;
+    const std::optional<long long> number = parseRounded(text);
+    if (!number)
+        return {Kind::NotANumber, 0};
+    if (*number < std::numeric_limits<Int16>::min() || *number > std::numeric_limits<Int16>::max())
+        return {Kind::OutOfRange, 0};
+    return {Kind::Number, static_cast<Int16>(*number)};
 }
 
 } // namespace platform

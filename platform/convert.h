@@ -18,4 +18,14 @@ QString numberText(long long value);
 Int16 textToInt16(const QString& text);
 Int32 textToInt32(const QString& text);
 
+// The same conversion, telling why a text gives no 16-bit number instead of failing: whether it was no
+// number at all ("abc", "12\n": a line break is no blank) or a number out of range ("40000"). Every hand
+// that takes points typed by an operator reads them here, so they all agree with the board's entry box.
+struct ParsedInt16 {
+    enum class Kind { Number, NotANumber, OutOfRange };
+    Kind kind = Kind::NotANumber;
+    Int16 value = 0; // when a Number
+};
+ParsedInt16 parseInt16(const QString& text);
+
 } // namespace platform

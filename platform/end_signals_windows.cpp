@@ -6,8 +6,8 @@
 // the screens (the tests' offscreen platform has no windows of its own to receive them).
 #include "end_signals.h"
 
-#include "background_file.h"
 #include "program.h"
+#include "writes_at_end.h"
 
 #include <windows.h>
 
@@ -27,9 +27,9 @@ LRESULT CALLBACK onSessionMessage(HWND window, UINT message, WPARAM wParam, LPAR
     case WM_ENDSESSION:
         if (wParam != FALSE) {
             endProgram();
-            // Windows will not wait for the event loop to return: the kept game must be on the disk
-            // before this answer goes back.
-            BackgroundFile::waitUntilAllWritten();
+            // Windows will not wait for the event loop to return: the kept game and the evening's record
+            // must be on the disk before this answer goes back.
+            finishWrites(writesAtEndBound);
         }
         return 0;
     default:

@@ -80,7 +80,7 @@ QByteArray table(const game::Evening& evening) {
         case Event::Kind::TakeBack: {
             const Event& award = events[e.award];
             QString note = QStringLiteral("%1에 준 점수").arg(award.at.toString(QStringLiteral("HH:mm:ss")));
-            if (award.round < e.round)
+            if (game::Evening::racedBy(award, e.round))
                 note += QStringLiteral(", 경주한 뒤에 취소: 다음 경주에서 빠짐");
             out += row({when, round, QStringLiteral("취소"), team, e.team,
                         number(-static_cast<long long>(e.points)), by, note});

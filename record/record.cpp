@@ -2,15 +2,20 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #include "record.h"
 
+#include "board/announcer.h"
 #include "board/extensions.h"
+#include "board/said.h"
 #include "game/evening.h"
 #include "handout.h"
-#include "note.h"
 #include "platform/files.h"
 #include "platform/program.h"
+#include "platform/write_troubles.h"
+#include "platform/writes_at_end.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMutex>
 #include <QPointer>
@@ -18,14 +23,28 @@
 #include <QWidget>
 #include <optional>
 
+Q_LOGGING_CATEGORY(lcRecord, "scoreboard.record", QtWarningMsg)
+
 namespace record {
 
 namespace {
 
 using Event = game::Evening::Event;
+namespace ops = board::operations;
 
 QString folder() {
     return platform::programFile(folderName());
+}
+
+// What the operator is told when a file of the record cannot be written, once until it can again.
+void tellTrouble(const QString& kind, const QString& what, const QString& reason) {
+    if (reason.isEmpty())
+        platform::WriteTroubles::instance().succeeded(kind);
+    else
+        platform::WriteTroubles::instance().failed(
+            kind,
+            QStringLiteral("%1을(를) 쓰지 못했습니다. 경기는 그대로 계속됩니다. (%2)").arg(what, reason),
+            lcRecord());
 }
 
 // The table: made from the newest record and written by a thread of its own, so an award late in a long
@@ -41,8 +60,8 @@ public:
             thread_.start([this] { run(); });
         }
     }
-    QString waitUntilWritten() {
-        thread_.waitForDone();
+    bool waitUntilWritten(int ms) { return thread_.waitForDone(ms); }
+    QString failure() {
         const QMutexLocker locker(&lock_);
         return failure_;
     }
@@ -59,13 +78,16 @@ private:
         }
         if (!evening)
             return;
-        // A folder that cannot be made fails the write, which play never hears of: the record is kept
-        // with the game all the same, and the next change tries again.
+        // A folder that cannot be made fails the write: the record is kept with the game all the same,
+        // the operator hears of it once, and the next change tries again.
         QDir().mkpath(folder());
         const platform::WriteResult written =
             platform::replaceFile(folder() + u'/' + tableName(*evening), table(*evening));
+        const QString failure = written.ok ? QString() : written.reason;
+        tellTrouble(QStringLiteral("record table"),
+                    QStringLiteral("오늘의 기록 표(%1)").arg(tableName(*evening)), failure);
         const QMutexLocker locker(&lock_);
-        failure_ = written.ok ? QString() : written.reason;
+        failure_ = failure;
     }
 
     QMutex lock_;
@@ -76,8 +98,8 @@ private:
 };
 
 TableWriter& tableWriter() {
-    static TableWriter writer;
-    return writer;
+    static TableWriter* writer = new TableWriter; // never destroyed: the end waits for it (writes_at_end.h)
+    return *writer;
 }
 
 // The pictures: one thread, so they are written in the order the races ended.
@@ -100,82 +122,102 @@ PictureFailure& pictureFailure() {
     return failure;
 }
 
-QPointer<Note>& note() {
-    static QPointer<Note> shown;
-    return shown;
+void writeTable(const game::Evening& evening) {
+    if (game::Evening::isEveningName(evening.name()))
+        tableWriter().write(evening);
 }
 
-void writeTable() {
-    if (!game::evening().name().isEmpty())
-        tableWriter().write(game::evening());
-}
-
-QString pointsText(game::Int32 points) {
-    return points > 0 ? QStringLiteral("+%1").arg(points) : QString::number(points);
-}
-
-void tell(const Event& e) {
-    QWidget* board = board::extensions::window();
-    if (!board)
-        return;
-    if (!note())
-        note() = new Note(board);
-    const Event& award = game::evening().events()[e.award];
-    const QString what = QStringLiteral("%1 %2점").arg(award.team, pointsText(award.points));
-    if (e.kind == Event::Kind::TakeBack)
-        note()->say(award.round < e.round
-                        ? QStringLiteral("취소: %1 (경주한 점수라 다음 경주에서 돌아갑니다)").arg(what)
-                        : QStringLiteral("취소: %1").arg(what));
-    else
-        note()->say(QStringLiteral("되살림: %1").arg(what));
-}
-
-void changed(const Event& e) {
-    writeTable();
-    if (e.kind == Event::Kind::TakeBack || e.kind == Event::Kind::GiveBack)
-        tell(e);
+// A taking back or giving back, in the words the operation said it in.
+void tellUndone(const game::Evening& evening, const Event& e) {
+    ops::Undo undo;
+    undo.outcome = ops::Undo::Outcome::Done;
+    undo.giving = e.kind == Event::Kind::GiveBack;
+    undo.award = evening.events().value(e.award);
+    undo.raced = game::Evening::racedBy(undo.award, e.round);
+    board::extensions::showNote(ops::said(undo));
 }
 
 // The board as the room sees it now, the closing redraw of the race included, written in the background.
-void pictureOfTheRace() {
+void pictureOfTheRace(const game::Evening& e) {
     QWidget* board = board::extensions::window();
-    const game::Evening& e = game::evening();
-    if (!board || e.name().isEmpty())
+    if (!board || !game::Evening::isEveningName(e.name()))
         return;
     const QImage picture = board->grab().toImage();
-    const QString path = folder() + u'/' + pictureName(e, e.races());
+    const QString name = pictureName(e, e.races());
+    const QString path = folder() + u'/' + name;
     QDir().mkpath(folder());
-    pictureWriter().start([picture, path] {
+    pictureWriter().start([picture, path, name] {
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         const bool encoded = picture.save(&buffer, "PNG");
         const platform::WriteResult written = encoded ? platform::replaceFile(path, bytes)
                                                       : platform::WriteResult{false, QStringLiteral("PNG")};
+        const QString failure = written.ok ? QString() : written.reason;
+        tellTrouble(QStringLiteral("race picture"), QStringLiteral("경주 사진(%1)").arg(name), failure);
         const QMutexLocker locker(&pictureFailure().lock);
-        pictureFailure().reason = written.ok ? QString() : written.reason;
+        pictureFailure().reason = failure;
     });
+}
+
+// The record as the board announced it last: the events after these are news.
+struct Seen {
+    QString evening;
+    qsizetype events = 0;
+};
+
+void told(const ops::View& view, board::Changes what, Seen& seen) {
+    if (!what.testFlag(board::Change::Log))
+        return;
+    const game::Evening& evening = view.evening;
+    const bool sameEvening = evening.name() == seen.evening && evening.events().size() >= seen.events;
+    const qsizetype from = sameEvening ? seen.events : evening.events().size();
+    seen = {evening.name(), evening.events().size()};
+    writeTable(evening);
+    for (qsizetype i = from; i < evening.events().size(); ++i) {
+        const Event& e = evening.events()[i];
+        if (e.kind == Event::Kind::TakeBack || e.kind == Event::Kind::GiveBack)
+            tellUndone(evening, e);
+        else if (e.kind == Event::Kind::Race)
+            pictureOfTheRace(evening);
+    }
+}
+
+QMetaObject::Connection& listening() {
+    static QMetaObject::Connection connection;
+    return connection;
+}
+
+// At most ms milliseconds (-1: as long as it takes).
+bool finish(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    const bool table = tableWriter().waitUntilWritten(ms);
+    const int left = ms < 0 ? -1 : std::max(0, ms - static_cast<int>(clock.elapsed()));
+    return pictureWriter().waitForDone(left) && table;
 }
 
 } // namespace
 
 void attach() {
-    game::Evening::setListener(changed);
-    board::extensions::Extension record;
-    record.loaded = [] { writeTable(); };
-    record.raceEnded = pictureOfTheRace;
-    board::extensions::attach(QStringLiteral("record"), std::move(record));
+    static const int atEnd = platform::finishBeforeTheEnd(
+        QStringLiteral("the evening's record"),
+        [](std::chrono::milliseconds bound) { return finish(static_cast<int>(bound.count())); });
+    Q_UNUSED(atEnd);
+    QObject::disconnect(listening());
+    listening() = board::listen(qApp, [seen = Seen{}](const ops::View& view, board::Changes what) mutable {
+        told(view, what, seen);
+    });
 }
 
 void detach() {
-    board::extensions::detach(QStringLiteral("record"));
-    game::Evening::setListener(nullptr);
+    QObject::disconnect(listening());
     waitUntilWritten();
 }
 
 QString waitUntilWritten() {
-    const QString table = tableWriter().waitUntilWritten();
-    pictureWriter().waitForDone();
+    finish(-1);
+    const QString table = tableWriter().failure();
     const QMutexLocker locker(&pictureFailure().lock);
     return table.isEmpty() ? pictureFailure().reason : table;
 }

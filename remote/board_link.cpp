@@ -14,21 +14,20 @@ QByteArray toJson(const BoardView& view) {
         teams.append(QJsonObject{{QStringLiteral("slot"), team.slot},
                                  {QStringLiteral("name"), team.name},
                                  {QStringLiteral("score"), team.score},
-                                 {QStringLiteral("pending"), team.pending}});
+                                 {QStringLiteral("pending"), team.pending},
+                                 {QStringLiteral("colour"), team.colour},
+                                 {QStringLiteral("pendingText"), team.pendingText}});
     QJsonArray awards;
     for (const AwardView& award : view.awards)
-        awards.append(QJsonObject{{QStringLiteral("at"), award.at},
-                                  {QStringLiteral("round"), award.round},
-                                  {QStringLiteral("team"), award.team},
-                                  {QStringLiteral("points"), award.points},
-                                  {QStringLiteral("hand"), award.hand},
-                                  {QStringLiteral("takenBack"), award.takenBack},
-                                  {QStringLiteral("raced"), award.raced}});
+        awards.append(QJsonObject{{QStringLiteral("text"), award.text},
+                                  {QStringLiteral("takenBack"), award.takenBack}});
     return QJsonDocument(QJsonObject{{QStringLiteral("loaded"), view.loaded},
                                      {QStringLiteral("teams"), teams},
                                      {QStringLiteral("max"), view.maxScore},
                                      {QStringLiteral("racing"), view.racing},
                                      {QStringLiteral("celebrating"), view.celebrating},
+                                     {QStringLiteral("busy"), view.busy},
+                                     {QStringLiteral("status"), view.status},
                                      {QStringLiteral("named"), view.named},
                                      {QStringLiteral("awards"), awards},
                                      {QStringLiteral("canTakeBack"), view.canTakeBack},

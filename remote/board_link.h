@@ -8,23 +8,21 @@
 
 namespace remote {
 
-// What the phone sees of the board.
+// What the phone sees of the board. The page shows what it is sent: the colours and the words come from
+// the program, so the phone, the desk and the board never disagree.
 struct TeamView {
     int slot = 0;
     QString name;
     qint32 score = 0;
     qint32 pending = 0;
+    QString colour;      // "#ffc080"
+    QString pendingText; // "+30", "-5"; "" when nothing is pending
 };
 
 // One award of the evening, as the phone lists it.
 struct AwardView {
-    QString at; // "19:31"
-    int round = 1;
-    QString team;
-    qint32 points = 0;
-    QString hand; // "노트북", "휴대폰", "운영자 창"
+    QString text; // the line as every hand shows it
     bool takenBack = false;
-    bool raced = false; // a race has run since: its points are in the score
 };
 
 struct BoardView {
@@ -33,6 +31,8 @@ struct BoardView {
     qint32 maxScore = 0;
     bool racing = false;
     bool celebrating = false;
+    bool busy = false;       // the board takes no operation now
+    QString status;          // what the board is doing, in words
     bool named = false;      // the board has a name, so the phone may save it
     QList<AwardView> awards; // the evening's newest first, the newest few
     bool canTakeBack = false;

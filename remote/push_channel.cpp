@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QTcpSocket>
+#include <chrono>
 
 namespace remote {
 
@@ -26,7 +27,17 @@ QByteArray closePayload(quint16 code, const QByteArray& reason) {
     return payload + reason.left(PushChannel::maxIncomingPayload - 2);
 }
 
+QByteArray pingPayload(quint32 number) {
+    return QByteArray::number(number);
+}
+
 } // namespace
+
+qint64 PushChannel::clockMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 bool PushChannel::isUpgrade(const http::Request& request) {
     return request.method == "GET" && request.header("upgrade").toLower() == "websocket" &&
@@ -58,16 +69,20 @@ QByteArray PushChannel::frame(quint8 opcode, const QByteArray& payload) {
     return out + payload;
 }
 
-PushChannel::PushChannel(QTcpSocket* socket, const http::Request& upgrade, QString session, QObject* parent)
-    : QObject(parent), socket_(socket), session_(std::move(session)) {
+PushChannel::PushChannel(QTcpSocket* socket, const http::Request& upgrade, QString owner, QObject* parent)
+    : QObject(parent), socket_(socket), owner_(std::move(owner)), lastHeard_(clockMs()) {
     socket->setParent(this);
-    // The phone's frames are small; more than a few of them waiting unread is no phone.
+    // The page's frames are small; more than a few of them waiting unread is no page.
     socket->setReadBufferSize(4 * (maxIncomingPayload + 14));
     socket->write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
                   "Sec-WebSocket-Accept: " +
                   acceptOf(upgrade.header("sec-websocket-key")) + "\r\n\r\n");
     connect(socket, &QTcpSocket::readyRead, this, &PushChannel::readFrames);
-    connect(socket, &QTcpSocket::disconnected, this, &PushChannel::closed);
+    connect(socket, &QTcpSocket::bytesWritten, this, &PushChannel::sendHeldBack);
+    connect(socket, &QTcpSocket::disconnected, this, &PushChannel::ended);
+    closeWait_.setSingleShot(true);
+    closeWait_.setInterval(closeWaitMs);
+    connect(&closeWait_, &QTimer::timeout, this, &PushChannel::abort);
 }
 
 PushChannel::~PushChannel() {
@@ -75,35 +90,83 @@ PushChannel::~PushChannel() {
         socket_->abort();
 }
 
+QString PushChannel::peerAddress() const {
+    return socket_ ? socket_->peerAddress().toString() : QString();
+}
+
 bool PushChannel::isOpen() const {
     return socket_ && socket_->state() == QAbstractSocket::ConnectedState && !closing_;
 }
 
-void PushChannel::send(const QByteArray& text) {
-    if (isOpen())
-        socket_->write(frame(Text, text));
+qint64 PushChannel::backlog() const {
+    return socket_ ? socket_->bytesToWrite() : 0;
+}
+
+void PushChannel::send(const QByteArray& framed) {
+    if (!isOpen())
+        return;
+    if (backlog() > maxBacklog) {
+        heldBack_ = framed;
+        return;
+    }
+    heldBack_.clear();
+    socket_->write(framed);
+}
+
+// The reader caught up: the newest state it missed, once.
+void PushChannel::sendHeldBack() {
+    if (heldBack_.isEmpty() || !isOpen() || backlog() > maxBacklog)
+        return;
+    socket_->write(std::exchange(heldBack_, {}));
+}
+
+void PushChannel::ping() {
+    if (!isOpen())
+        return;
+    // A ping is sent even to a reader behind: it is a few bytes, and its answer is what says the page
+    // lives.
+    pingSentAt_ = clockMs();
+    socket_->write(frame(Ping, pingPayload(++pingNumber_)));
 }
 
 void PushChannel::close(quint16 code, const QByteArray& reason) {
     if (!isOpen())
         return;
     closing_ = true;
+    heldBack_.clear();
     // Read once: GCC at -O3 (the Windows release build) takes a guarded pointer read twice for one that
     // may have become null in between (-Wnull-dereference).
     QTcpSocket* socket = socket_;
     socket->write(frame(Close, closePayload(code, reason)));
-    socket->disconnectFromHost();
+    closeWait_.start();
 }
 
 void PushChannel::abort() {
     closing_ = true;
-    if (socket_)
-        socket_->abort();
+    if (QTcpSocket* socket = socket_)
+        socket->abort();
+    ended();
+}
+
+void PushChannel::ended() {
+    if (ended_)
+        return;
+    ended_ = true;
+    closeWait_.stop();
     emit closed();
 }
 
-// Frames from the phone are masked (it is a client) and never fragmented; only control frames are
-// expected. Anything else ends the channel: the page never sends it.
+// A frame the page may not send: the closing code says why, and nothing of it is acted on.
+void PushChannel::refuse(quint16 code, const QByteArray& reason) {
+    buffer_.clear();
+    if (isOpen())
+        close(code, reason);
+    else
+        abort();
+}
+
+// Frames from the page are masked (it is a client) and never fragmented; only control frames are
+// expected. A frame split across reads waits in the buffer until it is whole.
 void PushChannel::readFrames() {
     if (!socket_)
         return;
@@ -112,12 +175,18 @@ void PushChannel::readFrames() {
         const auto first = static_cast<quint8>(buffer_[0]), second = static_cast<quint8>(buffer_[1]);
         const quint8 opcode = first & 0x0F;
         const qsizetype length = second & 0x7F;
-        const bool masked = (second & 0x80) != 0;
-        if (!(first & 0x80) || (first & 0x70) || !masked || length > maxIncomingPayload ||
-            (opcode != Close && opcode != Ping && opcode != Pong)) {
-            abort();
-            return;
-        }
+        if (first & 0x70)
+            return refuse(protocolError, "reserved bits");
+        if (!(second & 0x80))
+            return refuse(protocolError, "unmasked");
+        if (opcode == Text || opcode == Binary || opcode == Continuation)
+            return refuse(unsupportedData, "the page only listens");
+        if (opcode != Close && opcode != Ping && opcode != Pong)
+            return refuse(protocolError, "unknown opcode");
+        if (!(first & 0x80))
+            return refuse(protocolError, "fragmented control frame");
+        if (length > maxIncomingPayload)
+            return refuse(tooBig, "too large");
         if (buffer_.size() < 2 + 4 + length)
             return;
         const QByteArray mask = buffer_.mid(2, 4);
@@ -125,13 +194,25 @@ void PushChannel::readFrames() {
         for (qsizetype i = 0; i < payload.size(); ++i)
             payload[i] = static_cast<char>(payload[i] ^ mask[i % 4]);
         buffer_.remove(0, 6 + length);
-        if (opcode == Ping && isOpen()) {
+        lastHeard_ = clockMs();
+        if (closing_ && opcode != Close)
+            continue;
+        if (opcode == Ping) {
             socket_->write(frame(Pong, payload));
-        } else if (opcode == Close) {
-            if (isOpen()) {
+        } else if (opcode == Pong) {
+            if (pingSentAt_ >= 0 && payload == pingPayload(pingNumber_)) {
+                roundTrip_ = lastHeard_ - pingSentAt_;
+                pingSentAt_ = -1;
+            }
+        } else {
+            if (payload.size() == 1)
+                return refuse(protocolError, "bad closing frame");
+            // Our own closing answered: the handshake is done. Theirs: answered with its code, then done.
+            if (!closing_) {
                 closing_ = true;
                 socket_->write(frame(Close, payload.left(2)));
             }
+            closeWait_.stop();
             socket_->disconnectFromHost();
             return;
         }

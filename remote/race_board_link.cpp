@@ -22,24 +22,28 @@ int statusOf(ops::Busy busy) {
 } // namespace
 
 BoardView RaceBoardLink::view() const {
-    const ops::View board = ops::view();
+    return viewOf(ops::view());
+}
+
+BoardView RaceBoardLink::viewOf(const ops::View& board) {
     BoardView view;
     view.loaded = board.loaded;
     for (const ops::Team& team : board.teams)
-        view.teams.append({team.slot, team.name, team.score, team.pending});
+        view.teams.append({team.slot, team.name, team.score, team.pending, team.colour.name(),
+                           team.pending ? ops::signedPoints(team.pending) : QString()});
     view.maxScore = board.maxScore;
     view.racing = board.racing;
     view.celebrating = board.celebrating;
+    view.busy = board.busy != ops::Busy::No;
+    view.status = ops::boardState(board);
     view.named = !board.boardName.isEmpty();
-    const game::Evening& evening = ops::evening();
+    const game::Evening& evening = board.evening;
     const QList<game::Evening::Event>& events = evening.events();
     for (qsizetype i = events.size() - 1; i >= 0 && view.awards.size() < awardsShown; --i) {
-        const game::Evening::Event& e = events[i];
-        if (e.kind != game::Evening::Event::Kind::Award)
+        if (events[i].kind != game::Evening::Event::Kind::Award)
             continue;
         const int award = static_cast<int>(i);
-        view.awards.append({e.at.toString(QStringLiteral("HH:mm")), e.round, e.team, e.points,
-                            game::handName(e.hand), evening.isTakenBack(award), evening.wasRaced(award)});
+        view.awards.append({ops::recordLine(evening, award), evening.isTakenBack(award)});
     }
     view.canTakeBack = evening.toTakeBack().has_value();
     view.canGiveBack = evening.toGiveBack().has_value();
@@ -66,12 +70,13 @@ Answer RaceBoardLink::givePoints(int slot, const QString& points) {
 
 Answer RaceBoardLink::startRace() {
     const ops::Race race = ops::startRace();
-    return {race == ops::Race::Busy ? statusOf(ops::busy()) : 200, ops::said(race)};
+    return {race.outcome == ops::Race::Outcome::Busy ? statusOf(race.busy) : 200, ops::said(race)};
 }
 
 Answer RaceBoardLink::celebrate() {
     const ops::Celebration celebration = ops::celebrate();
-    return {celebration == ops::Celebration::Busy ? statusOf(ops::busy()) : 200, ops::said(celebration)};
+    return {celebration.outcome == ops::Celebration::Outcome::Busy ? statusOf(celebration.busy) : 200,
+            ops::said(celebration)};
 }
 
 Answer RaceBoardLink::save() {
@@ -80,6 +85,7 @@ Answer RaceBoardLink::save() {
     case ops::Saved::Outcome::Busy:
         return {statusOf(saved.busy), ops::said(saved)};
     case ops::Saved::Outcome::NeedsName:
+    case ops::Saved::Outcome::Cancelled:
         return {409, ops::said(saved)};
     case ops::Saved::Outcome::Failed:
         return {500, ops::said(saved)};
@@ -91,27 +97,27 @@ Answer RaceBoardLink::save() {
 
 namespace {
 
-Answer undone(const ops::Undo& undo, bool giving) {
+Answer undone(const ops::Undo& undo) {
     switch (undo.outcome) {
     case ops::Undo::Outcome::Busy:
-        return {statusOf(undo.busy), ops::said(undo, giving)};
+        return {statusOf(undo.busy), ops::said(undo)};
     case ops::Undo::Outcome::Nothing:
     case ops::Undo::Outcome::TooMany:
-        return {409, ops::said(undo, giving)};
+        return {409, ops::said(undo)};
     case ops::Undo::Outcome::Done:
         break;
     }
-    return {200, ops::said(undo, giving)};
+    return {200, ops::said(undo)};
 }
 
 } // namespace
 
 Answer RaceBoardLink::takeBack() {
-    return undone(ops::takeBack(ops::Hand::Phone), false);
+    return undone(ops::takeBack(ops::Hand::Phone));
 }
 
 Answer RaceBoardLink::giveBack() {
-    return undone(ops::giveBack(ops::Hand::Phone), true);
+    return undone(ops::giveBack(ops::Hand::Phone));
 }
 
 } // namespace remote

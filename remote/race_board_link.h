@@ -2,6 +2,7 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #pragma once
 
+#include "board/operations.h"
 #include "board_link.h"
 
 namespace remote {
@@ -17,6 +18,9 @@ public:
     Answer save() override;
     Answer takeBack() override;
     Answer giveBack() override;
+
+    // What the phone shows of the board as the board told it.
+    static BoardView viewOf(const board::operations::View& board);
 
     // The awards the phone lists, the newest first.
     static constexpr int awardsShown = 30;

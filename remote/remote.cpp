@@ -2,6 +2,7 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #include "remote.h"
 
+#include "board/announcer.h"
 #include "board/extensions.h"
 #include "panel.h"
 #include "platform/dialogs.h"
@@ -72,12 +73,22 @@ void Remote::attach() {
     };
     remote.unloading = [] { instance().stop(); };
     board::extensions::attach(QStringLiteral("remote"), std::move(remote));
+    static const QMetaObject::Connection told = pushTheBoard(instance().server());
+    Q_UNUSED(told);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, &instance(), &Remote::stop, Qt::UniqueConnection);
 }
 
 void Remote::detach() {
     instance().stop();
     board::extensions::detach(QStringLiteral("remote"));
+}
+
+QMetaObject::Connection Remote::pushTheBoard(Server& server) {
+    // The phone shows everything but the bars' ticks in a race.
+    return board::listen(&server, [&server](const board::operations::View&, board::Changes what) {
+        if (what & ~board::Changes(board::Change::Bars))
+            server.boardChanged();
+    });
 }
 
 bool Remote::listen() {

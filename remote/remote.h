@@ -24,6 +24,8 @@ public:
     // the remote when it unloads or the program ends. Detaching (tests) stops it and takes them away.
     static void attach();
     static void detach();
+    // The server pushes what the board tells (board/announcer.h) to the phone.
+    static QMetaObject::Connection pushTheBoard(Server& server);
 
     // Starts listening if needed, opens pairing with a fresh secret and code, and shows the panel.
     void openPairing();

@@ -2,7 +2,6 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #include "server.h"
 
-#include <QAbstractEventDispatcher>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -65,8 +64,6 @@ QString clientOf(const QTcpSocket* socket) {
 
 Server::Server(BoardLink& board, QObject* parent) : QObject(parent), board_(board) {
     connect(&tcp_, &QTcpServer::newConnection, this, &Server::acceptConnections);
-    pushTimer_.setInterval(pushIntervalMs);
-    connect(&pushTimer_, &QTimer::timeout, this, &Server::pushIfChanged);
     tcp_.setMaxPendingConnections(maxConnections);
 }
 
@@ -87,14 +84,7 @@ void Server::stop() {
     tcp_.close();
     pairing_.close();
     pairing_.endSession();
-    pushTimer_.stop();
-    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
-        disconnect(dispatcher, nullptr, this, nullptr);
-    if (phone_) {
-        phone_->abort();
-        phone_->deleteLater();
-    }
-    phone_ = nullptr;
+    phones_.abortAll();
     for (QTcpSocket* socket : findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly)) {
         socket->abort();
         socket->deleteLater();
@@ -271,8 +261,7 @@ QByteArray Server::pair(const http::Request& request, const QString& client) {
     switch (outcome) {
     case Pairing::Outcome::Paired: {
         // The phone paired before loses its way in at once (1008: policy).
-        if (phone_)
-            phone_->close(1008, "replaced");
+        phones_.closeAllBut(pairing_.session(), PushChannel::policyViolation, "replaced");
         emit paired();
         const QByteArray cookie =
             "session=" + pairing_.session().toLatin1() + "; Path=/; HttpOnly; SameSite=Strict";
@@ -336,7 +325,6 @@ QByteArray Server::act(const http::Request& request) {
     } else {
         answer = board_.save();
     }
-    pushIfChanged();
     return message(answer.status, answer.message);
 }
 
@@ -359,41 +347,24 @@ bool Server::originIsOurs(const http::Request& request) const {
            request.header("origin") == "http://" + request.header("host");
 }
 
-// From here the connection is the phone's push channel, no more a request.
+// From here the connection is a push channel of the paired phone, no more a request.
 void Server::acceptPhone(QTcpSocket* socket, const http::Request& upgrade) {
     socket->setProperty("webSocket", true);
     disconnect(socket, nullptr, this, nullptr);
-    if (phone_) {
-        phone_->close(1000, "replaced");
-        phone_->deleteLater();
-    }
-    phone_ = new PushChannel(socket, upgrade, pairing_.session(), this);
-    connect(phone_, &PushChannel::closed, phone_, &QObject::deleteLater);
-    lastPushed_.clear();
-    pushIfChanged();
-    pushTimer_.start();
-    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &Server::pushIfChanged,
-                Qt::UniqueConnection);
+    const QList<PushChannel*> pages = phones_.channels();
+    if (pages.size() >= maxPhonePages)
+        pages.first()->close(PushChannel::policyViolation, "too many pages");
+    // The newest state first, so the page that joins hears where the board is now.
+    phones_.publish(toJson(board_.view()));
+    phones_.add(new PushChannel(socket, upgrade, pairing_.session(), &phones_));
 }
 
-void Server::pushIfChanged() {
-    if (!phone_) {
-        pushTimer_.stop();
-        if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
-            disconnect(dispatcher, nullptr, this, nullptr);
+void Server::boardChanged() {
+    if (phones_.count() == 0)
         return;
-    }
-    // A phone whose session ended (replaced, or the remote stopped) hears nothing more.
-    if (!pairing_.isSession(phone_->session())) {
-        phone_->abort();
-        return;
-    }
-    const QByteArray now = toJson(board_.view());
-    if (now == lastPushed_)
-        return;
-    lastPushed_ = now;
-    phone_->send(now);
+    // A page whose session ended (replaced, or the remote stopped) hears nothing more.
+    phones_.closeAllBut(pairing_.session(), PushChannel::policyViolation, "replaced");
+    phones_.publish(toJson(board_.view()));
 }
 
 } // namespace remote

@@ -7,20 +7,21 @@
 #include "http.h"
 #include "pairing.h"
 #include "push_channel.h"
+#include "push_hub.h"
 
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QObject>
 #include <QPointer>
 #include <QTcpServer>
-#include <QTimer>
 
 class QTcpSocket;
 
 namespace remote {
 
-// The phone's way in: a small HTTP server for the page and the phone's actions, and one WebSocket that
-// pushes the board to the paired phone whenever it changes. It listens only between start() and stop().
+// The phone's way in: a small HTTP server for the page and the phone's actions, and the WebSockets that
+// push the board to the paired phone's pages whenever the board tells it changed (boardChanged()). It
+// listens only between start() and stop().
 //
 // Every answer is one request on one connection. The page and its script are open to anyone who reaches
 // the address (they hold nothing); pairing needs the QR secret or the code while pairing is open; every
@@ -39,10 +40,11 @@ public:
     bool isListening() const { return tcp_.isListening(); }
     quint16 port() const { return tcp_.serverPort(); }
     Pairing& pairing() { return pairing_; }
-    bool hasPhone() const { return phone_ != nullptr; }
+    // The paired phone's pages listening to the push.
+    PushHub& phones() { return phones_; }
 
-    // Sends the board to the phone if it changed since the last push.
-    void pushIfChanged();
+    // The board changed what the phone shows: every page of the paired phone hears it now.
+    void boardChanged();
 
     // A flood is cut off here: requests beyond this many in one second are refused, counted for the
     // paired phone's session on its own and for every other client by its address.
@@ -53,10 +55,9 @@ public:
     static constexpr int maxConnectionsPerAddress = 8;
     // Addresses counted at once for the budgets of clients without the session.
     static constexpr int maxCountedClients = 256;
-    // The board is looked at for changes to push whenever the program has handled its events and is
-    // about to wait, so a change on the laptop leaves at once; and at this interval as well, for changes
-    // made while the program never waits (a busy event loop).
-    static constexpr int pushIntervalMs = 50;
+    // Pages of the paired phone listening at once (a page reloaded, a second tab): past this the oldest
+    // gives way.
+    static constexpr int maxPhonePages = 4;
 
 signals:
     void paired();
@@ -81,9 +82,7 @@ private:
     BoardLink& board_;
     Pairing pairing_;
     QTcpServer tcp_;
-    QPointer<PushChannel> phone_;
-    QTimer pushTimer_;
-    QByteArray lastPushed_;
+    PushHub phones_;
     QElapsedTimer clock_;
     RequestBudgets phoneBudget_{maxRequestsPerSecond, 1};
     RequestBudgets strangerBudgets_{maxRequestsPerSecond, maxCountedClients};

@@ -91,7 +91,11 @@ try:
     driver.find_element(By.ID, "pair").click()
     wait.until(lambda d: d.find_element(By.ID, "board").is_displayed())
     wait.until(lambda d: len(d.find_elements(By.CSS_SELECTOR, "#teams li")) == 3)
-    wait.until(lambda d: text_of("status") == "연결됨")
+    wait.until(lambda d: text_of("status") == "최대점수 500")
+    rows = driver.find_elements(By.CSS_SELECTOR, "#teams li")
+    # The row colours are the board's, sent by the program.
+    colours = [driver.execute_script("return arguments[0].style.getPropertyValue('--row')", r) for r in rows]
+    assert colours == ["#ffc080", "#80ff80", "#ffff80"], colours
 
     step("give points")
     rows = driver.find_elements(By.CSS_SELECTOR, "#teams li")
@@ -105,7 +109,7 @@ try:
     rows[2].find_element(By.TAG_NAME, "input").send_keys("12.5")
     rows[2].find_element(By.CSS_SELECTOR, "button.add").click()
     wait.until(lambda d: d.find_elements(By.CSS_SELECTOR, "#teams li .pending")[2].text == "+12")
-    wait.until(lambda d: "최대점수 610" in text_of("max"))
+    wait.until(lambda d: text_of("status") == "최대점수 610")
     shot("phone-board")
 
     step("start the race: the page shows it and its buttons wait")
@@ -113,7 +117,7 @@ try:
     wait.until(lambda d: "경주 중" in text_of("status"))
     assert not driver.find_element(By.ID, "start").is_enabled(), "start must wait during the race"
     shot("phone-racing")
-    wait.until(lambda d: text_of("status") == "연결됨")
+    wait.until(lambda d: text_of("status") == "최대점수 610")
     scores = [e.text for e in driver.find_elements(By.CSS_SELECTOR, "#teams li .score")]
     assert scores == ["0", "510", "112"], scores
 
@@ -126,7 +130,7 @@ try:
     awards = [e.text for e in driver.find_elements(By.CSS_SELECTOR, "#awards li")]
     assert len(awards) == 2 and "사랑 +12" in awards[0] and "소망 +30" in awards[1], awards
     driver.find_element(By.ID, "undo").click()
-    wait.until(lambda d: "취소했습니다" in text_of("message"))
+    wait.until(lambda d: text_of("message").startswith("취소: 사랑 +12점 ("))
     wait.until(lambda d: "taken-back" in d.find_elements(By.CSS_SELECTOR, "#awards li")[0].get_attribute("class"))
     wait.until(lambda d: d.find_elements(By.CSS_SELECTOR, "#teams li .pending")[2].text == "-12")
     shot("phone-taken-back")

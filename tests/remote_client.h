@@ -10,6 +10,7 @@
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPair>
 #include <QTcpSocket>
 #include <QTest>
 
@@ -84,25 +85,30 @@ inline Reply post(quint16 port, const QByteArray& path, const QByteArray& body, 
     return sendRaw(port, httpRequest(port, "POST", path, body, cookie), from);
 }
 
-// The phone's side of the push, as the page opens it: a WebSocket handshake on a fresh connection, then
-// every text frame the program sends, collected in `heard` as it arrives.
+// A page's side of the push, as a browser opens it: a WebSocket handshake on a fresh connection, then every
+// text frame the program sends, collected in `heard` as it arrives. Like a browser it answers the
+// program's pings and its closing frame by itself, unless told not to (a page gone, a page that hangs).
 class PushListener {
 public:
     // Whether the program switched protocols with the right accept key.
-    bool open(quint16 port, const QByteArray& cookie) {
+    bool open(quint16 port, const QByteArray& cookie, const QByteArray& path = "/api/events",
+              const QString& from = {}) {
         const QByteArray key = "dGhlIHNhbXBsZSBub25jZQ==";
         const QByteArray host = "127.0.0.1:" + QByteArray::number(port);
+        if (!from.isEmpty() && !socket_.bind(QHostAddress(from)))
+            return false;
         socket_.connectToHost(QStringLiteral("127.0.0.1"), port);
         if (!socket_.waitForConnected(3000))
             return false;
-        socket_.write("GET /api/events HTTP/1.1\r\nHost: " + host + "\r\nOrigin: http://" + host +
-                      "\r\nCookie: " + cookie +
+        socket_.write("GET " + path + " HTTP/1.1\r\nHost: " + host + "\r\nOrigin: http://" + host +
+                      (cookie.isEmpty() ? QByteArray() : "\r\nCookie: " + cookie) +
                       "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n"
                       "Sec-WebSocket-Key: " +
                       key + "\r\n\r\n");
         QElapsedTimer clock;
         clock.start();
-        while (!buffer_.contains("\r\n\r\n") && clock.elapsed() < 3000) {
+        while (!buffer_.contains("\r\n\r\n") && clock.elapsed() < 3000 &&
+               socket_.state() == QAbstractSocket::ConnectedState) {
             QTest::qWait(1);
             buffer_ += socket_.readAll();
         }
@@ -118,23 +124,60 @@ public:
         return true;
     }
     bool isOpen() const { return socket_.state() == QAbstractSocket::ConnectedState && !closed_; }
-    // A masked frame, as a client sends it.
-    void sendFrame(quint8 opcode, const QByteArray& payload) {
+    bool isConnected() const { return socket_.state() == QAbstractSocket::ConnectedState; }
+    // A frame as a client sends it (masked, final); the bits can be set otherwise to make a bad one.
+    static QByteArray clientFrame(quint8 opcode, const QByteArray& payload, bool final = true,
+                                  bool masked = true, quint8 reserved = 0) {
         QByteArray out;
-        out.append(static_cast<char>(0x80 | opcode));
-        out.append(static_cast<char>(0x80 | payload.size()));
+        out.append(static_cast<char>((final ? 0x80 : 0) | (reserved << 4) | opcode));
+        const auto size = payload.size();
+        const char maskBit = masked ? static_cast<char>(0x80) : static_cast<char>(0);
+        if (size < 126) {
+            out.append(static_cast<char>(maskBit | static_cast<char>(size)));
+        } else {
+            out.append(static_cast<char>(maskBit | 126));
+            out.append(static_cast<char>((size >> 8) & 0xFF));
+            out.append(static_cast<char>(size & 0xFF));
+        }
         const QByteArray mask = "\x01\x02\x03\x04";
-        out += mask;
+        if (masked)
+            out += mask;
         for (qsizetype i = 0; i < payload.size(); ++i)
-            out.append(static_cast<char>(payload[i] ^ mask[i % 4]));
-        socket_.write(out);
+            out.append(masked ? static_cast<char>(payload[i] ^ mask[i % 4]) : payload[i]);
+        return out;
+    }
+    void sendFrame(quint8 opcode, const QByteArray& payload) { sendRaw(clientFrame(opcode, payload)); }
+    void sendRaw(const QByteArray& bytes) {
+        socket_.write(bytes);
+        socket_.flush();
+    }
+    // Stops reading, as a page that hangs: what the program sends stays in the network's buffers.
+    void stopReading() {
+        reading_ = false;
+        socket_.setReadBufferSize(1);
+    }
+    void readAgain() {
+        reading_ = true;
+        socket_.setReadBufferSize(0);
+        readFrames();
+    }
+    // The closing code of the program's closing frame; 0 before it came.
+    int closeCode() const {
+        for (const auto& [opcode, payload] : controls)
+            if (opcode == 8 && payload.size() >= 2)
+                return (static_cast<quint8>(payload[0]) << 8) | static_cast<quint8>(payload[1]);
+        return 0;
     }
 
     QStringList heard;
-    QList<QByteArray> controls; // close and pong payloads, in order
+    QList<QPair<int, QByteArray>> controls; // close, ping and pong frames with their payloads, in order
+    bool answersPings = true;
+    bool answersClosing = true;
 
 private:
     void readFrames() {
+        if (!reading_)
+            return;
         buffer_ += socket_.readAll();
         while (buffer_.size() >= 2) {
             const auto opcode = static_cast<quint8>(buffer_[0]) & 0x0F;
@@ -145,24 +188,36 @@ private:
                 length = (static_cast<quint8>(buffer_[2]) << 8) | static_cast<quint8>(buffer_[3]);
                 at = 4;
             } else if (length == 127) {
-                return; // the board is never that large
+                if (buffer_.size() < 10)
+                    return;
+                length = 0;
+                for (int i = 2; i < 10; ++i)
+                    length = (length << 8) | static_cast<quint8>(buffer_[i]);
+                at = 10;
             }
             if (buffer_.size() < at + length)
                 return;
             const QByteArray payload = buffer_.mid(at, length);
             buffer_.remove(0, at + length);
-            if (opcode == 1)
+            if (opcode == 1) {
                 heard << QString::fromUtf8(payload);
-            else
-                controls << payload;
-            if (opcode == 8)
+                continue;
+            }
+            controls << qMakePair(static_cast<int>(opcode), payload);
+            if (opcode == 9 && answersPings && !closed_)
+                sendFrame(10, payload);
+            if (opcode == 8) {
+                if (answersClosing && !closed_)
+                    sendFrame(8, payload.left(2));
                 closed_ = true;
+            }
         }
     }
 
     QTcpSocket socket_;
     QByteArray buffer_;
     bool closed_ = false;
+    bool reading_ = true;
 };
 
 } // namespace testing

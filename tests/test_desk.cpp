@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 using testing::screenNamed;
 using testing::u;
@@ -134,8 +135,12 @@ private slots:
             << "40000 #" << QList<int>{0, 0, 0} << 500 << u("-32768부터 32767까지만");
         QTest::newRow("nothing typed") << "#" << QList<int>{0, 0, 0} << 500 << u("줄 점수를 넣으세요");
         QTest::newRow("a team not in play") << "^5 9 #" << QList<int>{9, 0, 0} << 500 << u("믿음 팀에 9점");
-        QTest::newRow("taken back") << "^2 30 # ^1 4 # ^z" << QList<int>{0, 30, 0} << 610 << u("믿음 팀에");
-        QTest::newRow("given back") << "^2 30 # ^z ^y" << QList<int>{0, 30, 0} << 610 << u("되살렸습니다");
+        QTest::newRow("taken back") << "^2 30 # ^1 4 # ^z" << QList<int>{0, 30, 0} << 610
+                                    << u("취소: 믿음 +4점");
+        QTest::newRow("given back") << "^2 30 # ^z ^y" << QList<int>{0, 30, 0} << 610
+                                    << u("되살림: 소망 +30점");
+        QTest::newRow("nothing to take back")
+            << "^z" << QList<int>{0, 0, 0} << 500 << u("취소할 점수가 없습니다.");
     }
     void theDeskTable() {
         QFETCH(QString, keys);
@@ -169,7 +174,6 @@ private slots:
         // Nothing typed on the desk shows on the board: its entry box stays closed, its bars as they were.
         QVERIFY(!b.Text1->isVisible());
         QCOMPARE(b.Team_Label(1)->Text(), u("480"));
-        theDesk()->refresh();
         QCOMPARE(pendingShown(2),
                  pending[1] ? QStringLiteral("%1%2").arg(pending[1] > 0 ? u("+") : QString()).arg(pending[1])
                             : QString());
@@ -187,36 +191,37 @@ private slots:
         press(Qt::Key_F5);
         QVERIFY(b.Timer1->Enabled());
         QCOMPARE(env->sound.played.size(), 1);
-        theDesk()->refresh();
         QCOMPARE(part<QLabel>(u("status"))->text(), u("경주 중"));
         press(Qt::Key_F5);
         QVERIFY(theDesk()->message().contains(u("경주가 진행 중")));
         QCOMPARE(env->sound.played.size(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(!b.Timer1->Enabled(), 10000);
         QCOMPARE(game::state().Team_Score(0), 40);
-        QTRY_COMPARE(part<QLabel>(u("score1"))->text(), u("40"));
+        QCOMPARE(part<QLabel>(u("score1"))->text(), u("40"));
+        // What the desk said of the race it started is not left standing once the race has ended.
+        QCOMPARE(theDesk()->message(), u("경주가 끝났습니다."));
         press(Qt::Key_F6);
         QVERIFY(b.Timer2->Enabled());
         QCOMPARE(b.Winners, QList<platform::Int16>{1});
-        theDesk()->refresh();
         QCOMPARE(part<QLabel>(u("status"))->text(), u("축하 중"));
         QTRY_VERIFY_WITH_TIMEOUT(!b.Timer2->Enabled(), 5000);
+        QCOMPARE(part<QLabel>(u("status"))->text(), u("최대점수 500"));
         // The evening's record, newest first: the race, then the award.
-        theDesk()->refresh();
         const auto* record = part<QListWidget>(u("record"));
         QCOMPARE(record->count(), 2);
         QVERIFY(record->item(0)->text().contains(u("경주 1 끝")));
         QVERIFY(record->item(1)->text().contains(u("믿음 +40")));
     }
 
-    // A change made on the board shows on the desk within half a second.
+    // A change made on the board shows on the desk as it is made: the board tells it, no timer asks.
     void theBoardsChangesShowOnTheDesk() {
         testing::board_play::startTeams({0, 480, 100});
         boardWithDesk();
         testing::board_play::press(2, Qt::LeftButton);
         testing::board_play::typeOver(u("25"));
         testing::board_play::enter();
-        QTRY_COMPARE_WITH_TIMEOUT(pendingShown(3), u("+25"), 500);
+        QCOMPARE(pendingShown(3), u("+25"));
+        QVERIFY(theDesk()->findChildren<QTimer*>().isEmpty());
     }
 };
 

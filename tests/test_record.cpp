@@ -55,7 +55,7 @@ void race() {
 }
 
 QString noteShown() {
-    const auto* note = screen().window->findChild<QLabel*>(QStringLiteral("recordNote"));
+    const auto* note = screen().window->findChild<QLabel*>(QStringLiteral("boardNote"));
     return note && note->isVisible() ? note->text() : QString();
 }
 
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(b.Add_Score(1), 30);
         key(QKeySequence::Undo);
         QCOMPARE(b.Add_Score(1), 0);
-        QCOMPARE(noteShown(), u("취소: 소망 +30점"));
+        QCOMPARE(noteShown(), u("취소: 소망 +30점 (19:30:02에 준 점수)"));
         give(0, u("30"));
         // A new award: nothing to give back any more.
         key(QKeySequence::Redo);
@@ -121,7 +121,7 @@ private slots:
 
         QTest::keyClick(b.window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(b.Add_Score(0), 30);
-        QCOMPARE(noteShown(), u("되살림: 믿음 +30점"));
+        QVERIFY(noteShown().startsWith(u("되살림: 믿음 +30점 (")));
         QCOMPARE(kinds(), (QList<Kind>{Kind::Award, Kind::TakeBack, Kind::Award, Kind::Race, Kind::TakeBack,
                                        Kind::Race, Kind::GiveBack}));
         const auto& events = game::evening().events();
@@ -139,7 +139,15 @@ private slots:
                  (QStringList{name + u(".csv"), name + u("_경주01.png"), name + u("_경주02.png")}));
         QFile table(folder.filePath(name + u(".csv")));
         QVERIFY(table.open(QIODevice::ReadOnly));
-        QCOMPARE(table.readAll(), record::table(game::evening()));
+        QFile golden(QStringLiteral(GOLDEN_EVENING));
+        QVERIFY(golden.open(QIODevice::ReadOnly));
+        const QByteArray written = table.readAll();
+        if (written != golden.readAll()) {
+            QFile actual(QDir::temp().filePath(QStringLiteral("an-evening.csv")));
+            if (actual.open(QIODevice::WriteOnly))
+                actual.write(written);
+            QFAIL(qPrintable(u("the table differs from the golden file; it is in ") + actual.fileName()));
+        }
         const QImage picture(folder.filePath(name + u("_경주02.png")));
         QCOMPARE(picture.size(), b.window->size() * b.window->devicePixelRatio());
         setup_play::showScreen();
@@ -148,15 +156,20 @@ private slots:
     }
 
     // Nothing is taken back while a race or a celebration runs, nor while the entry box is open (Ctrl+Z
-    // is the box's own then).
+    // is the box's own then). A key that did nothing says why on the board's note.
     void nothingIsTakenBackWhileBusy() {
         startBoard({0, 1});
         board::main& b = screen();
+        key(QKeySequence::Undo);
+        QCOMPARE(noteShown(), u("취소할 점수가 없습니다."));
+        key(QKeySequence::Redo);
+        QCOMPARE(noteShown(), u("되살릴 점수가 없습니다."));
         give(0, u("10"));
         QTest::mouseClick(b.Command1(board::CommandBar::Start), Qt::LeftButton);
         testing::board_play::ticks(5);
         key(QKeySequence::Undo);
         QCOMPARE(b.Add_Score(0), 10);
+        QCOMPARE(noteShown(), u("경주가 진행 중입니다. 경주가 끝난 뒤에 다시 누르세요."));
         testing::board_play::ticks(176);
         QTest::mouseClick(b.Command1(board::CommandBar::Winner), Qt::LeftButton);
         key(QKeySequence::Undo);

@@ -60,6 +60,7 @@ class RemoteTest : public testing::GuiTest {
         testing::board_play::showBoard();
         link = std::make_unique<remote::RaceBoardLink>();
         server = std::make_unique<remote::Server>(*link);
+        remote::Remote::pushTheBoard(*server);
         QVERIFY(server->start(QHostAddress::LocalHost, 0));
         port = server->port();
     }

@@ -25,9 +25,9 @@ public:
     remote::BoardView board = [] {
         remote::BoardView view;
         view.loaded = true;
-        view.teams = {{0, QStringLiteral("믿음"), 0, 0},
-                      {1, QStringLiteral("소망"), 480, 0},
-                      {2, QStringLiteral("사랑"), 100, 0}};
+        view.teams = {{0, QStringLiteral("믿음"), 0, 0, QStringLiteral("#ffc080"), {}},
+                      {1, QStringLiteral("소망"), 480, 0, QStringLiteral("#80ff80"), {}},
+                      {2, QStringLiteral("사랑"), 100, 0, QStringLiteral("#ffff80"), {}}};
         view.maxScore = 500;
         view.named = true;
         return view;
@@ -557,59 +557,156 @@ private slots:
         QCOMPARE(more.back()->state(), QAbstractSocket::ConnectedState);
     }
 
-    void thePhoneHearsTheBoardAndLosesItWhenReplaced() {
+    // The board tells the server when it changed; every page of the paired phone hears it, and nothing
+    // is sent when nothing changed. Pairing another phone ends the first one's pages.
+    void thePhonesPagesHearTheBoardAndLoseItWhenReplaced() {
         const QByteArray session = pairPhone();
-        testing::PushListener phone;
+        testing::PushListener phone, secondPage;
         QVERIFY(phone.open(port, session));
-        QStringList& heard = phone.heard;
-        QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 1, 3000);
+        QVERIFY(secondPage.open(port, session));
+        QTRY_COMPARE_WITH_TIMEOUT(phone.heard.size(), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(secondPage.heard.size(), 1, 3000);
+        QCOMPARE(server->phones().count(), 2);
         board->board.teams[0].pending = 9;
-        QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 2, 500);
-        QCOMPARE(QJsonDocument::fromJson(heard.last().toUtf8())["teams"][0]["pending"].toInt(), 9);
-        // Nothing changed, nothing sent.
-        QTest::qWait(2 * remote::Server::pushIntervalMs);
-        QCOMPARE(heard.size(), 2);
+        server->boardChanged();
+        QTRY_COMPARE_WITH_TIMEOUT(phone.heard.size(), 2, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(secondPage.heard.size(), 2, 3000);
+        QCOMPARE(QJsonDocument::fromJson(phone.heard.last().toUtf8())["teams"][0]["pending"].toInt(), 9);
+        // The colours come from the program.
+        QCOMPARE(QJsonDocument::fromJson(phone.heard.last().toUtf8())["teams"][1]["colour"].toString(),
+                 QStringLiteral("#80ff80"));
+        server->boardChanged();
+        QTest::qWait(100);
+        QCOMPARE(phone.heard.size(), 2);
 
         server->pairing().open();
         QCOMPARE(post(port, "/api/pair", codeBody(server->pairing().code().toLatin1())).status, 200);
-        QTRY_VERIFY_WITH_TIMEOUT(!phone.isOpen(), 3000);
-        QCOMPARE(phone.controls.value(0).left(2), QByteArray("\x03\xf0")); // 1008, replaced
+        QTRY_VERIFY_WITH_TIMEOUT(!phone.isConnected(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!secondPage.isConnected(), 3000);
+        QCOMPARE(phone.closeCode(), 1008);
+        QTRY_COMPARE(server->phones().count(), 0);
     }
 
-    // The phone's pings are answered, its closing returned; a message from it ends the channel, as the
-    // page never sends one.
-    void thePushChannelAnswersOnlyWhatAPageSends_data() {
-        QTest::addColumn<int>("opcode");
-        QTest::addColumn<QByteArray>("payload");
-        QTest::addColumn<bool>("staysOpen");
-        QTest::addColumn<QByteArray>("answer");
-        QTest::newRow("ping") << 9 << QByteArray("hi") << true << QByteArray("hi");
-        QTest::newRow("pong") << 10 << QByteArray() << true << QByteArray();
-        QTest::newRow("close") << 8 << QByteArray("\x03\xe8", 2) << false << QByteArray("\x03\xe8", 2);
-        QTest::newRow("text") << 1 << QByteArray("{}") << false << QByteArray();
-        QTest::newRow("binary") << 2 << QByteArray("x") << false << QByteArray();
-        QTest::newRow("a control frame too large") << 9 << QByteArray(126, 'x') << false << QByteArray();
+    // What a page may send is what browsers send by themselves: the answer to a ping and the closing
+    // handshake. Anything else is refused with the code that says why, acted on in no way, and the
+    // channel ends; a frame split across reads is read whole.
+    void thePushChannelRefusesWhatNoPageSends_data() {
+        using L = testing::PushListener;
+        QTest::addColumn<QList<QByteArray>>("sent"); // written one piece after the other
+        QTest::addColumn<int>("closeCode");          // 0: stays open
+        QTest::addColumn<QByteArray>("pong");        // the answer expected to a ping, if any
+        QTest::newRow("a ping") << QList<QByteArray>{L::clientFrame(9, "hi")} << 0 << QByteArray("hi");
+        QTest::newRow("a pong") << QList<QByteArray>{L::clientFrame(10, {})} << 0 << QByteArray();
+        const QByteArray ping = L::clientFrame(9, "split");
+        QTest::newRow("a ping split across reads")
+            << QList<QByteArray>{ping.left(1), ping.mid(1, 3), ping.mid(4)} << 0 << QByteArray("split");
+        QTest::newRow("two frames in one read")
+            << QList<QByteArray>{L::clientFrame(10, {}) + ping} << 0 << QByteArray("split");
+        QTest::newRow("closing") << QList<QByteArray>{L::clientFrame(8, QByteArray("\x03\xe8", 2))} << 1000
+                                 << QByteArray();
+        QTest::newRow("a text message") << QList<QByteArray>{L::clientFrame(1, "{}")} << 1003 << QByteArray();
+        QTest::newRow("a binary message")
+            << QList<QByteArray>{L::clientFrame(2, "x")} << 1003 << QByteArray();
+        QTest::newRow("a continuation") << QList<QByteArray>{L::clientFrame(0, "x")} << 1003 << QByteArray();
+        QTest::newRow("a fragmented ping")
+            << QList<QByteArray>{L::clientFrame(9, "x", false)} << 1002 << QByteArray();
+        QTest::newRow("unmasked") << QList<QByteArray>{L::clientFrame(9, "x", true, false)} << 1002
+                                  << QByteArray();
+        QTest::newRow("a reserved bit")
+            << QList<QByteArray>{L::clientFrame(9, "x", true, true, 4)} << 1002 << QByteArray();
+        QTest::newRow("an unknown opcode")
+            << QList<QByteArray>{L::clientFrame(11, "x")} << 1002 << QByteArray();
+        QTest::newRow("a control frame too large")
+            << QList<QByteArray>{L::clientFrame(9, QByteArray(126, 'x'))} << 1009 << QByteArray();
+        QTest::newRow("a closing frame of one byte")
+            << QList<QByteArray>{L::clientFrame(8, "x")} << 1002 << QByteArray();
+        QTest::newRow("malformed: a length beyond 64 KiB")
+            << QList<QByteArray>{QByteArray("\x89\xff\x00\x00\x00\x00\x00\x10\x00\x00", 10)} << 1009
+            << QByteArray();
     }
-    void thePushChannelAnswersOnlyWhatAPageSends() {
-        QFETCH(int, opcode);
-        QFETCH(QByteArray, payload);
-        QFETCH(bool, staysOpen);
-        QFETCH(QByteArray, answer);
+    void thePushChannelRefusesWhatNoPageSends() {
+        QFETCH(QList<QByteArray>, sent);
+        QFETCH(int, closeCode);
+        QFETCH(QByteArray, pong);
         testing::PushListener phone;
         QVERIFY(phone.open(port, pairPhone()));
         QTRY_COMPARE_WITH_TIMEOUT(phone.heard.size(), 1, 3000);
-        phone.sendFrame(static_cast<quint8>(opcode), payload);
-        if (staysOpen) {
+        for (const QByteArray& piece : sent) {
+            phone.sendRaw(piece);
+            QTest::qWait(20);
+        }
+        if (!pong.isEmpty())
+            QTRY_VERIFY_WITH_TIMEOUT(phone.controls.contains(qMakePair(10, pong)), 3000);
+        if (closeCode == 0) {
             QTest::qWait(100);
             QVERIFY(phone.isOpen());
+            QCOMPARE(server->phones().count(), 1);
         } else {
-            QTRY_VERIFY_WITH_TIMEOUT(!phone.isOpen(), 3000);
+            // A real close: the program's closing frame with its code, answered, then the connection ends.
+            QTRY_VERIFY_WITH_TIMEOUT(!phone.isConnected(), 3000);
+            QCOMPARE(phone.closeCode(), closeCode);
+            QTRY_COMPARE(server->phones().count(), 0);
         }
-        if (!answer.isEmpty())
-            QTRY_COMPARE_WITH_TIMEOUT(phone.controls.value(0), answer, 3000);
         QVERIFY(board->ran.isEmpty());
     }
 
+    // The program's closing waits for the page's answer, and ends the connection when none comes.
+    void aClosingNobodyAnswersStillEnds() {
+        const QByteArray session = pairPhone();
+        testing::PushListener page;
+        page.answersClosing = false;
+        QVERIFY(page.open(port, session));
+        QTRY_COMPARE_WITH_TIMEOUT(page.heard.size(), 1, 3000);
+        server->phones().closeOwner(QString::fromLatin1(session.mid(8)), remote::PushChannel::normal, "bye");
+        QTRY_COMPARE_WITH_TIMEOUT(page.closeCode(), 1000, 3000);
+        QVERIFY(page.isConnected());
+        QTRY_VERIFY_WITH_TIMEOUT(!page.isConnected(), remote::PushChannel::closeWaitMs + 2000);
+        QCOMPARE(server->phones().count(), 0);
+    }
+
+    // A page that stops answering the heartbeat (a phone gone from the Wi-Fi, a page that hangs) is ended;
+    // one that answers stays, and how long its answer takes is measured.
+    void theHeartbeatEndsAPageThatIsGone() {
+        server->phones().setHeartbeat(50, 300);
+        const QByteArray session = pairPhone();
+        testing::PushListener alive, gone;
+        gone.answersPings = false;
+        QVERIFY(alive.open(port, session));
+        QVERIFY(gone.open(port, session));
+        QTRY_COMPARE_WITH_TIMEOUT(server->phones().count(), 2, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!gone.isConnected(), 3000);
+        QVERIFY(alive.isOpen());
+        QCOMPARE(server->phones().count(), 1);
+        QTRY_VERIFY(server->phones().channels().first()->roundTripMs().has_value());
+    }
+
+    // A page that stops reading never makes the program hold more than its bound and one state, however
+    // much the board changes meanwhile; when it reads again it hears the newest state.
+    void aPageThatStopsReadingCostsItsBoundAtMost() {
+        const QByteArray session = pairPhone();
+        testing::PushListener page;
+        QVERIFY(page.open(port, session));
+        QTRY_COMPARE_WITH_TIMEOUT(page.heard.size(), 1, 3000);
+        page.stopReading();
+        const QString longName(20000, u'가'); // 60 kB a state
+        qint64 mostHeld = 0, state = 0;
+        for (int i = 0; i < 300; ++i) {
+            board->board.teams[0].name = longName + QString::number(i);
+            server->boardChanged();
+            state = server->phones().latest().size();
+            QTest::qWait(1);
+            mostHeld = std::max(mostHeld, server->phones().channels().first()->backlog());
+        }
+        QVERIFY2(mostHeld <= remote::PushChannel::maxBacklog + state + 16,
+                 qPrintable(QString::number(mostHeld)));
+        page.readAgain();
+        const auto lastName = [&] {
+            return page.heard.isEmpty()
+                       ? QString()
+                       : QJsonDocument::fromJson(page.heard.last().toUtf8())["teams"][0]["name"].toString();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(lastName().endsWith(u"299"), 5000);
+    }
     void theHandshakeAndItsFrames() {
         // RFC 6455's own example.
         QCOMPARE(remote::PushChannel::acceptOf("dGhlIHNhbXBsZSBub25jZQ=="),

@@ -7,10 +7,13 @@
 #include "platform/program.h"
 
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <windows.h>
+
+Q_LOGGING_CATEGORY(lcTest, "scoreboard.test")
 
 namespace {
 
@@ -85,7 +88,7 @@ private slots:
         const QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral(".kept-game"));
         const QByteArray bytes(64 * 1024 * 1024, 'k');
-        platform::BackgroundFile file;
+        platform::BackgroundFile file(QStringLiteral("test"), {}, lcTest);
         file.replace(path, bytes, false);
         sendToEveryWindow(WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
         QCOMPARE(QFileInfo(path).size(), bytes.size());

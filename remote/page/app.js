@@ -2,9 +2,9 @@
 // Copyright (C) 2026 Nuribit Play Lab
 'use strict';
 // The phone's side of the remote: pair once, then show the board as the laptop pushes it and send what
-// the operator does. The program decides everything; this page only shows its answers.
+// the operator does. The program decides everything, its colours and its words included; this page only
+// shows its answers.
 (() => {
-  const rowColours = ['#ffc080', '#80ff80', '#ffff80', '#8080ff', '#ff80ff', '#ff80ff', '#8080ff', '#ffff80', '#80ff80', '#ffc080'];
   const $ = (id) => document.getElementById(id);
   let board = null;
   let socket = null;
@@ -38,22 +38,15 @@
     if (note) say(note, false);
   }
 
-  function busyText(b) {
-    if (b.racing) return '경주 중… 끝날 때까지 기다리세요';
-    if (b.celebrating) return '승리팀 축하 중…';
-    return '';
-  }
-
   function render(b) {
     board = b;
     $('pairing').hidden = true;
     $('board').hidden = false;
     $('commands').hidden = false;
-    const busy = b.racing || b.celebrating;
-    $('status').textContent = busy ? busyText(b) : (b.loaded ? '연결됨' : '노트북에서 점수판을 여세요');
+    const busy = b.busy;
+    $('status').textContent = b.status;
     $('status').className = busy ? 'busy' : '';
-    for (const id of ['start', 'winner', 'save']) $(id).disabled = busy || !b.loaded;
-    $('max').textContent = b.loaded ? `최대점수 ${b.max}` : '';
+    for (const id of ['start', 'winner', 'save']) $(id).disabled = busy;
     const list = $('teams');
     // Rows are rebuilt only when the teams change, so a number being typed is not lost.
     if (list.children.length !== b.teams.length) {
@@ -70,22 +63,22 @@
     }
     b.teams.forEach((team, i) => {
       const row = list.children[i];
+      row.style.setProperty('--row', team.colour);
       row.querySelector('.name').textContent = team.name;
       row.querySelector('.score').textContent = team.score;
       const pending = row.querySelector('.pending');
-      pending.textContent = team.pending ? (team.pending > 0 ? `+${team.pending}` : `${team.pending}`) : '';
+      pending.textContent = team.pendingText;
       pending.className = team.pending < 0 ? 'pending minus' : 'pending';
       for (const control of row.querySelectorAll('input, button')) control.disabled = busy;
     });
   }
 
-  // One award of the evening, newest first: taken back ones stay in the list, struck through.
+  // One award of the evening, newest first, in the program's words: taken back ones stay in the list,
+  // struck through.
   function awardRow(a) {
     const row = document.createElement('li');
     row.className = a.takenBack ? 'award taken-back' : 'award';
-    const points = a.points > 0 ? `+${a.points}` : `${a.points}`;
-    const state = a.takenBack ? (a.raced ? ' · 취소됨 (다음 경주에서 돌아감)' : ' · 취소됨') : '';
-    row.textContent = `${a.at} ${a.round}회 ${a.team} ${points} · ${a.hand}${state}`;
+    row.textContent = a.text;
     return row;
   }
 
@@ -93,7 +86,6 @@
     const row = document.createElement('li');
     row.className = 'team';
     row.dataset.slot = team.slot;
-    row.style.setProperty('--row', rowColours[team.slot % rowColours.length]);
     row.innerHTML = '<div class="team-head"><span class="name"></span><span><span class="score"></span>' +
       '<span class="pending"></span></span></div>' +
       '<form class="give" autocomplete="off"><button type="button" class="sign" aria-label="부호 바꾸기">±</button>' +

@@ -4,10 +4,10 @@
 
 #include "platform/fonts.h"
 
-namespace record {
+namespace board {
 
 Note::Note(QWidget* board) : QLabel(board) {
-    setObjectName(QStringLiteral("recordNote"));
+    setObjectName(QStringLiteral("boardNote"));
     setFont(platform::font(platform::Face::Gulim, 12, true));
     setStyleSheet(
         QStringLiteral("QLabel { background: rgba(255, 255, 255, 225); color: rgb(0, 0, 96); "
@@ -29,4 +29,4 @@ void Note::say(const QString& text) {
     leave_.start();
 }
 
-} // namespace record
+} // namespace board

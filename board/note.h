@@ -5,10 +5,11 @@
 #include <QLabel>
 #include <QTimer>
 
-namespace record {
+namespace board {
 
-// A short line at the top of the board that leaves by itself: what was just taken back or given back.
-// Small and out of the rows' way, so the room's game goes on under it.
+// The board's small note: a short line at its top that leaves by itself, saying what was just taken back
+// or given back, why a key of the board did nothing, or what the program could not write. Small and out
+// of the rows' way, so the room's game goes on under it.
 class Note final : public QLabel {
 public:
     explicit Note(QWidget* board);
@@ -20,4 +21,4 @@ private:
     QTimer leave_;
 };
 
-} // namespace record
+} // namespace board
