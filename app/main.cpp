@@ -5,6 +5,7 @@
 #include "desk/desk.h"
 #include "keyboard/board_keys.h"
 #include "platform/end_signals.h"
+#include "platform/writes_at_end.h"
 #include "record/record.h"
 #include "remote/remote.h"
 #include "setup/FRMlogo.h"
@@ -30,5 +31,9 @@ int main(int argc, char* argv[]) {
     // Last before the event loop: a package check that sees the handler in place knows the setup screen
     // was built and shown.
     platform::endProgramOnEndSignals();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // However the program ends (the door button, the window closed, SIGTERM), what its writers still
+    // hold is written first: the evening's table and the last race's picture are not left behind.
+    platform::finishWrites(platform::writesAtEndBound);
+    return status;
 }

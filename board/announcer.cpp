@@ -2,6 +2,7 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #include "announcer.h"
 
+#include "extensions.h"
 #include "game/keeper.h"
 #include "main.h"
 #include "platform/write_troubles.h"
@@ -68,9 +69,20 @@ Announcer::Announcer() {
     game::Evening::setListener([](const game::Evening::Event&) { instance().announce(); });
     connect(&platform::WriteTroubles::instance(), &platform::WriteTroubles::changed, this,
             &Announcer::announce);
+    // A file that cannot be written is the board's news too: its note says it once, where the operator
+    // looks.
+    connect(this, &Announcer::changed, this, [](const operations::View& view, Changes what) {
+        if (what.testFlag(Change::Trouble) && !view.trouble.isEmpty())
+            extensions::showNote(view.trouble);
+    });
 }
 
 void Announcer::announce() {
+    if (held_ > 0) {
+        owed_ = true;
+        return;
+    }
+    owed_ = false;
     operations::View now = operations::view();
     Changes what = changesBetween(last_, now);
     if (now.evening.name() != lastEveningName_ || now.evening.events().size() != lastEveningSize_)

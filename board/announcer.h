@@ -49,6 +49,19 @@ public:
     // a comparison and no listener hears it twice.
     void announce();
 
+    // While one is held, what changes is told once, when the last is let go: one entry that logs an
+    // award and raises the maximum is one piece of news, not two.
+    class Hold {
+    public:
+        Hold() { ++instance().held_; }
+        ~Hold() {
+            if (--instance().held_ == 0 && instance().owed_)
+                instance().announce();
+        }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+    };
+
 signals:
     void changed(const board::operations::View& view, board::Changes what);
 
@@ -61,6 +74,8 @@ private:
     QString lastEveningName_;
     qsizetype lastEveningSize_ = -1;
     QPointer<QObject> watchedWindow_;
+    int held_ = 0;
+    bool owed_ = false; // something may have changed while held
 };
 
 // The listener added in one line: `board::listen(this, [this](const View& v, Changes what) { ... })`.

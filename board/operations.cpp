@@ -2,6 +2,7 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #include "operations.h"
 
+#include "announcer.h"
 #include "game/module1.h"
 #include "main.h"
 #include "platform/control_kit.h"
@@ -69,6 +70,7 @@ View view() {
 }
 
 Points givePoints(int slot, const QString& typed, Hand hand) {
+    const Announcer::Hold oneChange;
     Points result;
     result.busy = busy();
     if (result.busy != Busy::No)
@@ -132,6 +134,7 @@ namespace {
 // Taking back and giving back differ only in the sign: the award's points leave or join the team's
 // pending points.
 Undo undo(Hand hand, bool giving) {
+    const Announcer::Hold oneChange;
     Undo result;
     result.giving = giving;
     result.busy = busy();

@@ -4,6 +4,7 @@
 // button) or for the team's name (right button); Enter commits. Points stay pending until the next race.
 #include "main.h"
 
+#include "announcer.h"
 #include "game/evening.h"
 #include "game/module1.h"
 #include "platform/convert.h"
@@ -66,6 +67,7 @@ void main::Text1_KeyDown(int keyCode, int /*shift*/) {
 }
 
 bool main::enterPoints(Int16 slot, std::optional<Int16> points, operations::Hand hand) {
+    const Announcer::Hold oneChange;
     game::Module1& g = game::state();
     bool added = false;
     if (points)

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <optional>
 
+Q_DECLARE_METATYPE(platform::ParsedInt16::Kind)
+
 using platform::Failure;
 
 namespace {
@@ -64,6 +66,7 @@ private slots:
         QTest::newRow("sign alone") << "-" << 16 << F;
         QTest::newRow("point alone") << "." << 16 << F;
         QTest::newRow("full-width digits") << "１２" << 16 << F;
+        QTest::newRow("a line break after") << "12\n" << 16 << F;
     }
     void textToInteger() {
         QFETCH(QString, text);
@@ -72,6 +75,36 @@ private slots:
         const auto value = bits == 16 ? attempt([&] { return platform::textToInt16(text); })
                                       : attempt([&] { return platform::textToInt32(text); });
         QCOMPARE(orFailed(value), expected);
+    }
+
+    // The same conversion for points an operator typed: it says whether the text was a number at all, and
+    // whether the number was in range; every 16-bit row above agrees with it.
+    void parsedPointsSayWhy_data() {
+        using Kind = platform::ParsedInt16::Kind;
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<int>("value");
+        QTest::newRow("a number") << " 12 " << Kind::Number << 12;
+        QTest::newRow("rounded") << "12.5" << Kind::Number << 12;
+        QTest::newRow("onto the bottom") << "-32768.5" << Kind::Number << -32768;
+        QTest::newRow("over the top") << "32767.5" << Kind::OutOfRange << 0;
+        QTest::newRow("far over") << "99999999999999999999999999" << Kind::OutOfRange << 0;
+        QTest::newRow("a line break after") << "12\n" << Kind::NotANumber << 0;
+        QTest::newRow("a line break before") << "\n12" << Kind::NotANumber << 0;
+        QTest::newRow("empty") << "" << Kind::NotANumber << 0;
+        QTest::newRow("letters") << "abc" << Kind::NotANumber << 0;
+        QTest::newRow("exponent") << "1e3" << Kind::NotANumber << 0;
+    }
+    void parsedPointsSayWhy() {
+        QFETCH(QString, text);
+        QFETCH(platform::ParsedInt16::Kind, kind);
+        QFETCH(int, value);
+        const platform::ParsedInt16 parsed = platform::parseInt16(text);
+        QCOMPARE(parsed.kind, kind);
+        QCOMPARE(static_cast<int>(parsed.value), value);
+        const auto converted = attempt([&] { return platform::textToInt16(text); });
+        QCOMPARE(orFailed(converted),
+                 kind == platform::ParsedInt16::Kind::Number ? static_cast<long long>(value) : failed);
     }
 
     void numberText() {

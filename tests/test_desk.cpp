@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -211,6 +213,22 @@ private slots:
         QCOMPARE(record->count(), 2);
         QVERIFY(record->item(0)->text().contains(u("경주 1 끝")));
         QVERIFY(record->item(1)->text().contains(u("믿음 +40")));
+    }
+
+    // A modal box on the laptop blocks the board: the desk hears it open and close, and waits meanwhile.
+    void aDialogOnTheLaptopShowsOnTheDesk() {
+        testing::board_play::startTeams({0, 480, 100});
+        boardWithDesk();
+        auto* box = new QMessageBox(QMessageBox::NoIcon, u("점수판"), u("잠깐"), QMessageBox::Ok,
+                                    screen().window.get());
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::ApplicationModal);
+        box->show();
+        QCOMPARE(part<QLabel>(u("status"))->text(), u("노트북에 열린 창이 있습니다"));
+        QVERIFY(!part<QPushButton>(u("start"))->isEnabled());
+        box->close();
+        QCOMPARE(part<QLabel>(u("status"))->text(), u("최대점수 500"));
+        QVERIFY(part<QPushButton>(u("start"))->isEnabled());
     }
 
     // A change made on the board shows on the desk as it is made: the board tells it, no timer asks.

@@ -166,6 +166,34 @@ private slots:
         QCOMPARE(e.races(), 1);
     }
 
+    // Only a name the program gives becomes part of a file name: any other read back is dropped with the
+    // record kept, and a board continued from it goes on under a fresh name.
+    void anEveningsNameIsCheckedBeforeItNamesAFile_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("the program's own") << QByteArray("2026-12-12_19-30-15") << true;
+        QTest::newRow("a colon") << QByteArray("a:b") << false;
+        QTest::newRow("up a folder") << QByteArray("..") << false;
+        QTest::newRow("a way out") << QByteArray("../../x") << false;
+        QTest::newRow("a separator") << QByteArray("2026-12-12_19-30-15/x") << false;
+        QTest::newRow("a Windows separator") << QByteArray("2026-12-12_19-30-15\\x") << false;
+        QTest::newRow("too long") << QByteArray(300, '1') << false;
+        QTest::newRow("blanks") << QByteArray("\t") << false;
+        QTest::newRow("nearly the program's") << QByteArray("2026-12-12_19-30-15.csv") << false;
+    }
+    void anEveningsNameIsCheckedBeforeItNamesAFile() {
+        QFETCH(QByteArray, name);
+        QFETCH(bool, kept);
+        const Evening read = Evening::fromLines(
+            {"evening;" + name, "award;2026-12-12T19:01:05;1;10;phone;%EC%86%8C%EB%A7%9D"});
+        QCOMPARE(read.name(), kept ? QString::fromLatin1(name) : QString());
+        QCOMPARE(read.events().size(), 1);
+        Evening continued = read;
+        continued.renameUnlessValid(at(7));
+        QCOMPARE(continued.name(), kept ? QString::fromLatin1(name) : u("2026-12-12_19-07-05"));
+        QCOMPARE(continued.events().size(), 1);
+    }
+
     void theKeptGameCarriesTheRecord() {
         game::KeptGame kept;
         testing::setBoard(kept.state, {u("믿음"), u("소망")}, {0, 0});

@@ -155,6 +155,27 @@ private slots:
         QVERIFY(read->unsaved);
     }
 
+    // What is read is kept as it is: read, written, read and written again, the bytes do not drift (an
+    // evening's name of blanks once read as itself, was written, and read back as no name).
+    void whatIsReadIsWrittenAsRead_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("an evening's name of blanks")
+            << QByteArray("scoreboard kept game 1\r\nevening;\t;\r\n\r\n");
+        QTest::newRow("an evening's name with a way out") << QByteArray(
+            "scoreboard kept game 1\r\nevening;../x\r\naward;2026-12-12T19:01:05;0;5;desk;a\r\n\r\n"
+            "1;500;50\r\na;0\r\n");
+        QTest::newRow("a typical game") << game::writeKeptGame(someGame());
+    }
+    void whatIsReadIsWrittenAsRead() {
+        QFETCH(QByteArray, bytes);
+        const std::optional<game::KeptGame> read = game::readKeptGame(bytes);
+        QVERIFY(read);
+        const QByteArray first = game::writeKeptGame(*read);
+        const std::optional<game::KeptGame> again = game::readKeptGame(first);
+        QVERIFY(again);
+        QCOMPARE(game::writeKeptGame(*again), first);
+    }
+
     void notAKeptGame_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("empty") << QByteArray();

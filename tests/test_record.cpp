@@ -8,6 +8,7 @@
 #include "game/keeper.h"
 #include "keyboard/board_keys.h"
 #include "platform/program.h"
+#include "platform/writes_at_end.h"
 #include "record/handout.h"
 #include "record/record.h"
 #include "setup/continue_question.h"
@@ -202,6 +203,52 @@ private slots:
         testing::board_play::enter();
         QCOMPARE(b.Add_Score(2), 25);
         QCOMPARE(b.Team_Label(2)->Text(), u("0"));
+    }
+
+    // The program ends while the record is being written: the end waits for the writers, and the table
+    // and the last race's picture are on the disk whole.
+    void theEndFinishesWhatIsBeingWritten() {
+        startBoard({0, 1});
+        // A long evening makes a table that takes a while to write.
+        game::Evening longEvening;
+        longEvening.begin(at(0));
+        for (int i = 0; i < 20000; ++i)
+            longEvening.awarded(static_cast<game::Int16>(i % 2), i % 2 ? u("소망") : u("믿음"), 1,
+                                game::Hand::Desk);
+        game::evening() = longEvening;
+        give(0, u("5"));
+        race();
+        QCOMPARE(platform::finishWrites(platform::writesAtEndBound), QStringList());
+        const QDir folder(platform::programFile(record::folderName()));
+        QFile table(folder.filePath(record::tableName(game::evening())));
+        QVERIFY(table.open(QIODevice::ReadOnly));
+        QCOMPARE(table.readAll().count("\r\n"), 1 + 20001 + 2);
+        const QImage picture(folder.filePath(record::pictureName(game::evening(), 1)));
+        QCOMPARE(picture.size(), screen().window->size() * screen().window->devicePixelRatio());
+    }
+
+    // A table that cannot be written is told once on the board's note, however often it fails again, and
+    // play goes on; once it can be written again, it is.
+    void aRecordThatCannotBeWrittenIsToldOnce() {
+        startBoard({0, 1});
+        QFile blocker(platform::programFile(record::folderName()));
+        QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder would be
+        blocker.close();
+        give(0, u("5"));
+        QCOMPARE(record::waitUntilWritten().isEmpty(), false);
+        QTRY_VERIFY(noteShown().startsWith(u("오늘의 기록 표(")));
+        QVERIFY(noteShown().contains(u("쓰지 못했습니다")));
+        screen().window->findChild<QLabel*>(QStringLiteral("boardNote"))->hide();
+        give(1, u("7"));
+        record::waitUntilWritten();
+        QTest::qWait(50);
+        QCOMPARE(noteShown(), QString());
+        QCOMPARE(screen().Add_Score(1), 7);
+
+        QVERIFY(blocker.remove());
+        give(1, u("1"));
+        QCOMPARE(record::waitUntilWritten(), QString());
+        QTRY_COMPARE(board::operations::view().trouble, QString());
     }
 
     // A kill, a restart, "예": the record goes on where it stopped, in the same table.

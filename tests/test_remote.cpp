@@ -4,6 +4,7 @@
 // board's operations; the laptop's own entry box left alone; the push of the laptop's changes; and how the
 // operator turns it on and off. (The server alone, without a board, is tested in test_remote_server.)
 #include "board_builders.h"
+#include "desk/desk.h"
 #include "remote/pairing.h"
 #include "remote/race_board_link.h"
 #include "remote/remote.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 using testing::get;
 using testing::post;
@@ -214,6 +216,33 @@ private slots:
             post(port, "/api/pair", R"({"code":")" + server->pairing().code().toLatin1() + R"("})").status,
             200);
         QTRY_VERIFY_WITH_TIMEOUT(!phone.isOpen(), 3000);
+    }
+
+    // An award from the phone shows on the operator's window and on the phone's other page as the board
+    // tells it: the desk shows it by the time the phone has its answer, and no timer asks for it.
+    void anAwardFromThePhoneReachesTheDeskAndAnotherPage() {
+        const QByteArray session = pairPhone();
+        testing::PushListener otherPage;
+        QVERIFY(otherPage.open(port, session));
+        QTRY_COMPARE_WITH_TIMEOUT(otherPage.heard.size(), 1, 3000);
+        desk::Desk desk;
+        QCOMPARE(post(port, "/api/points", R"({"team":1,"points":"25"})", session).status, 200);
+        QCOMPARE(desk.findChild<QLabel*>(QStringLiteral("pending2"))->text(), QStringLiteral("+25"));
+        QTRY_COMPARE_WITH_TIMEOUT(otherPage.heard.size(), 2, 3000);
+        QCOMPARE(
+            QJsonDocument::fromJson(otherPage.heard.last().toUtf8())["teams"][1]["pendingText"].toString(),
+            QStringLiteral("+25"));
+        QVERIFY(desk.findChildren<QTimer*>().isEmpty());
+        QVERIFY(server->findChildren<QTimer*>(Qt::FindDirectChildrenOnly).isEmpty());
+    }
+
+    // "12\n" is no number on the phone, as it is none in the board's entry box.
+    void aLineBreakIsNoNumber() {
+        const QByteArray session = pairPhone();
+        const Reply reply = post(port, "/api/points", R"({"team":0,"points":"12\n"})", session);
+        QCOMPARE(reply.status, 400);
+        QVERIFY(reply.text().contains(QStringLiteral("숫자가 아닙니다")));
+        QCOMPARE(screen().Add_Score(0), 0);
     }
 
     // Off at every start; the settings strip opens pairing; the panel closes with pairing; leaving the
