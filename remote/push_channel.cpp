@@ -2,6 +2,8 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #include "push_channel.h"
 
+#include "remote_log.h"
+
 #include <QCryptographicHash>
 #include <QTcpSocket>
 #include <chrono>
@@ -158,6 +160,7 @@ void PushChannel::ended() {
 
 // A frame the page may not send: the closing code says why, and nothing of it is acted on.
 void PushChannel::refuse(quint16 code, const QByteArray& reason) {
+    qCInfo(lcRemote).noquote() << peerAddress() << "push refused" << code << reason;
     buffer_.clear();
     if (isOpen())
         close(code, reason);

@@ -2,6 +2,8 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #include "push_hub.h"
 
+#include "remote_log.h"
+
 namespace remote {
 
 PushHub::PushHub(QObject* parent) : QObject(parent) {
@@ -72,9 +74,11 @@ void PushHub::setHeartbeat(int intervalMs, int deadAfter) {
 void PushHub::beat() {
     const qint64 now = PushChannel::clockMs();
     for (PushChannel* channel : channels()) {
-        if (now - channel->lastHeard() > deadAfterMs_)
+        if (now - channel->lastHeard() > deadAfterMs_) {
+            qCInfo(lcRemote).noquote()
+                << channel->peerAddress() << "silent for" << now - channel->lastHeard() << "ms: ended";
             channel->abort();
-        else
+        } else
             channel->ping();
     }
 }

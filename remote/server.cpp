@@ -2,10 +2,14 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #include "server.h"
 
+#include "remote_log.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpSocket>
+
+Q_LOGGING_CATEGORY(lcRemote, "scoreboard.remote", QtWarningMsg)
 
 namespace remote {
 
@@ -191,6 +195,7 @@ void Server::readRequest(QTcpSocket* socket) {
         answer(socket, request);
         return;
     }
+    qCInfo(lcRemote).noquote() << clientOf(socket) << "refused:" << reply.left(reply.indexOf('\r'));
     socket->setProperty("answered", true);
     socket->readAll();
     socket->write(reply);
@@ -206,7 +211,10 @@ void Server::answer(QTcpSocket* socket, const http::Request& request) {
     }
     socket->setProperty("answered", true);
     socket->readAll();
-    socket->write(route(request, clientOf(socket)));
+    const QByteArray reply = route(request, clientOf(socket));
+    qCDebug(lcRemote).noquote() << clientOf(socket) << request.method << request.path
+                                << reply.left(reply.indexOf('\r'));
+    socket->write(reply);
     socket->disconnectFromHost();
 }
 
@@ -262,6 +270,7 @@ QByteArray Server::pair(const http::Request& request, const QString& client) {
     case Pairing::Outcome::Paired: {
         // The phone paired before loses its way in at once (1008: policy).
         phones_.closeAllBut(pairing_.session(), PushChannel::policyViolation, "replaced");
+        qCInfo(lcRemote).noquote() << client << "paired";
         emit paired();
         const QByteArray cookie =
             "session=" + pairing_.session().toLatin1() + "; Path=/; HttpOnly; SameSite=Strict";
@@ -269,6 +278,7 @@ QByteArray Server::pair(const http::Request& request, const QString& client) {
     }
     case Pairing::Outcome::Wrong:
         if (!pairing_.isOpen()) {
+            qCInfo(lcRemote).noquote() << client << "the last wrong try: pairing closed";
             emit pairingClosed();
             return message(403, QStringLiteral("틀린 연결 시도가 모두 %1번이어서 연결 창을 닫았습니다. "
                                                "노트북에서 휴대폰 연결 창을 다시 여세요.")
