@@ -5,8 +5,11 @@
 #include "desk/desk.h"
 #include "keyboard/board_keys.h"
 #include "platform/end_signals.h"
+#include "platform/open_files.h"
 #include "platform/writes_at_end.h"
 #include "record/record.h"
+#include "remote/audience.h"
+#include "remote/audience_poster.h"
 #include "remote/remote.h"
 #include "setup/FRMlogo.h"
 #include "setup/continue_question.h"
@@ -21,10 +24,15 @@ int main(int argc, char* argv[]) {
     // window names itself (platform::FormWindow, the dialogs).
     QApplication::setStyle(QStringLiteral("Fusion"));
     board::main::instance().showSetupScreen = [] { setup::FRMlogo::instance().Show(); };
+    platform::allowManyConnections();
     remote::Remote::attach();
+    remote::Audience::attach();
     record::attach();
     keyboard::attachToBoard();
     desk::attachToBoard();
+    desk::addPart(QStringLiteral("audience"), [](QWidget* desk) {
+        return new remote::AudienceControls(desk, remote::Audience::instance(), 140);
+    });
     setup::FRMlogo::instance().Show();
     // From within the event loop, so that an end signal while the question is open ends the program.
     QTimer::singleShot(0, &app, [] { setup::offerKeptGame(); });

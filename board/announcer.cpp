@@ -40,8 +40,10 @@ Changes changesBetween(const operations::View& before, const operations::View& a
         what |= Change::Scores;
     if (!sameTeams(before.teams, after.teams, [](const T& a, const T& b) { return a.pending == b.pending; }))
         what |= Change::Pending;
-    if (!sameTeams(before.teams, after.teams,
-                   [](const T& a, const T& b) { return a.shown == b.shown && a.bar == b.bar; }))
+    if (!sameTeams(before.teams, after.teams, [](const T& a, const T& b) {
+            return a.caption == b.caption && a.shown == b.shown && a.barColour == b.barColour &&
+                   a.bar == b.bar;
+        }))
         what |= Change::Bars;
     if (before.maxScore != after.maxScore || before.runSpeed != after.runSpeed)
         what |= Change::Settings;

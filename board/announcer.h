@@ -24,7 +24,7 @@ enum class Change : unsigned {
     Teams = 1u << 1,       // the teams in play, their names or colours
     Scores = 1u << 2,      // the scores as raced
     Pending = 1u << 3,     // the pending points
-    Bars = 1u << 4,        // what the bars show (their numbers and lengths): every tick of a race
+    Bars = 1u << 4,        // what the rows show the room: every tick of a race or a celebration
     Settings = 1u << 5,    // the maximum score or the running speed
     Race = 1u << 6,        // a race started or ended
     Celebration = 1u << 7, // a celebration started or ended

@@ -59,6 +59,7 @@ void main::Timer2_Timer() {
     if (skipOnError([&] { colour = Team_Label(Tick)->BackColor(); }))
         for (const Int16 w : celebrated)
             skipOnError([&] { Team_Label(w)->setBackColor(colour); });
+    tell();
 }
 
 } // namespace board

@@ -56,7 +56,7 @@ View view() {
         const double room =
             static_cast<double>(b.window->ScaleWidth()) - static_cast<double>(bar->Left()) - 2000;
         view.teams.append({static_cast<Int16>(i), g.Team_Name(i), g.Team_Score(i), b.Add_Score(i),
-                           designedRowColour(i), bar->Text(),
+                           designedRowColour(i), b.Team_CMD(i)->Caption(), bar->Text(), bar->BackColor(),
                            room > 0 ? static_cast<double>(bar->Width()) / room : 0.0});
     }
     view.maxScore = g.Max_Score;

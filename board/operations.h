@@ -39,8 +39,13 @@ struct Team {
     Int32 score = 0;   // as raced
     Int32 pending = 0; // given, not yet raced
     QColor colour;     // the team's colour, the same on every screen
-    QString shown;     // the number its bar shows now: during a race it counts up to the score
-    double bar = 0;    // the bar's length now, as a share of the length the maximum score takes
+    // What the room sees of it on the board now: the name its button shows (a new name shows from the
+    // board's next redraw), the number its bar shows (counting up during a race), the bar's colour (a
+    // celebration flashes it) and its length, as a share of the length the maximum score takes.
+    QString caption;
+    QString shown;
+    QColor barColour;
+    double bar = 0;
     bool operator==(const Team&) const = default;
 };
 

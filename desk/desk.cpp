@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <vector>
 
 namespace desk {
 
@@ -27,6 +28,11 @@ namespace {
 
 QFont deskFont(double points, bool bold = false) {
     return platform::font(platform::Face::Gulim, points, bold);
+}
+
+std::vector<std::pair<QString, std::function<QWidget*(QWidget*)>>>& parts() {
+    static std::vector<std::pair<QString, std::function<QWidget*(QWidget*)>>> list;
+    return list;
 }
 
 QPointer<Desk>& open() {
@@ -97,6 +103,9 @@ Desk::Desk() : QWidget(nullptr, Qt::Window) {
     record_->setFont(deskFont(13));
     recordSide->addWidget(recordTitle);
     recordSide->addWidget(record_);
+    for (const auto& [name, make] : parts())
+        if (QWidget* part = make(this))
+            recordSide->addWidget(part);
     body->addLayout(recordSide, 2);
     layout->addLayout(body, 1);
 
@@ -338,6 +347,15 @@ void Desk::showRecord(const game::Evening& evening) {
         if (sameEvening && events[i].award >= 0 && events[i].award < i)
             showLine(record_->item(record_->count() - 1 - events[i].award), events[i].award);
     }
+}
+
+void addPart(const QString& name, std::function<QWidget*(QWidget*)> make) {
+    removePart(name);
+    parts().emplace_back(name, std::move(make));
+}
+
+void removePart(const QString& name) {
+    std::erase_if(parts(), [&](const auto& part) { return part.first == name; });
 }
 
 Desk* current() {

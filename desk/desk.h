@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class QListWidget;
@@ -78,6 +79,11 @@ private:
     int chosen_ = -1;
     QString listedEvening_; // the evening whose record the list shows
 };
+
+// What other rooms show on the desk beside the record (the audience view's switch, ...): each makes its
+// part for every desk that opens. Adding under a name added already replaces that part.
+void addPart(const QString& name, std::function<QWidget*(QWidget* desk)> make);
+void removePart(const QString& name);
 
 // Hangs the desk on the board: when the board opens on one screen and another screen is there, the desk
 // opens maximised on the other; F2 on the board opens and closes it (with one screen, as an ordinary

@@ -2,6 +2,9 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #include "panel.h"
 
+#include "audience.h"
+#include "audience_poster.h"
+
 #include "platform/fonts.h"
 #include "qr.h"
 
@@ -68,6 +71,8 @@ PairingPanel::PairingPanel(QWidget* board, const QString& address, const QString
                                10));
     countdown_ = line(this, QString(), 10);
     layout->addWidget(countdown_);
+    // The audience view is turned on where the operator turns the phone on.
+    layout->addWidget(new AudienceControls(this, Audience::instance(), 120));
     auto* close = new QPushButton(QStringLiteral("닫기"), this);
     close->setFont(platform::font(platform::Face::Gulim, 12));
     connect(close, &QPushButton::clicked, this, &QWidget::close);

@@ -90,7 +90,7 @@ private:
     qint64 pingSentAt_ = -1;
     quint32 pingNumber_ = 0;
     std::optional<qint64> roundTrip_;
-    QTimer closeWait_;
+    QTimer closeWait_{this};
 };
 
 } // namespace remote

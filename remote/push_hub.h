@@ -54,7 +54,7 @@ private:
     QList<QPointer<PushChannel>> channels_;
     QByteArray latest_; // the newest state, as text
     QByteArray framed_; // the same as a frame
-    QTimer heartbeat_;
+    QTimer heartbeat_{this};
     int deadAfterMs_ = deadAfterMs;
 };
 

@@ -4,47 +4,14 @@
 
 #include "board/announcer.h"
 #include "board/extensions.h"
+#include "lan_address.h"
 #include "panel.h"
 #include "platform/dialogs.h"
 
 #include <QCoreApplication>
 #include <QKeySequence>
-#include <QNetworkInterface>
 
 namespace remote {
-
-namespace {
-
-bool isPrivateNetwork(const QHostAddress& address) {
-    for (const char* subnet : {"10.0.0.0/8", "172.16.0.0/12", "192.168.0.0/16"})
-        if (address.isInSubnet(QHostAddress::parseSubnet(QString::fromLatin1(subnet))))
-            return true;
-    return false;
-}
-
-// The address a phone on the same network reaches this machine at: a private IPv4 address of a working
-// interface, or none.
-QHostAddress lanAddress() {
-    QHostAddress found;
-    for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
-        const auto flags = interface.flags();
-        if (!flags.testFlag(QNetworkInterface::IsUp) || !flags.testFlag(QNetworkInterface::IsRunning) ||
-            flags.testFlag(QNetworkInterface::IsLoopBack))
-            continue;
-        for (const QNetworkAddressEntry& entry : interface.addressEntries()) {
-            const QHostAddress address = entry.ip();
-            if (address.protocol() != QAbstractSocket::IPv4Protocol || address.isLinkLocal())
-                continue;
-            if (isPrivateNetwork(address))
-                return address;
-            if (found.isNull())
-                found = address;
-        }
-    }
-    return found;
-}
-
-} // namespace
 
 Remote& Remote::instance() {
     // Never destroyed: it stops when the program ends, before the application object goes.
@@ -106,14 +73,8 @@ void Remote::openPairing() {
             QStringLiteral("휴대폰 리모컨을 켤 수 없습니다. 네트워크 포트를 열지 못했습니다."));
         return;
     }
-    QHostAddress shown = listenAddress_;
     bool reachable = true;
-    if (shown == QHostAddress(QHostAddress::AnyIPv4)) {
-        shown = lanAddress();
-        reachable = !shown.isNull();
-        if (!reachable)
-            shown = QHostAddress::LocalHost;
-    }
+    const QHostAddress shown = shownAddress(listenAddress_, &reachable);
     address_ = QStringLiteral("http://%1:%2/").arg(shown.toString()).arg(server_.port());
     if (panel_) {
         disconnect(panel_, nullptr, this, nullptr);

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace remote {
+
+// What the room may know of the board: what the projector shows, and nothing more. There is no place here
+// for pending points, the pairing or the evening's record: what is not in this value cannot be sent.
+struct AudienceTeam {
+    int slot = 0;
+    QString name;   // as the board's button shows it
+    QString colour; // the bar's colour as the board shows it now, "#rrggbb"
+    QString shown;  // the number on the bar now (counting up during a race)
+    double bar = 0; // the bar's length now, as a share of the length the maximum score takes
+    bool operator==(const AudienceTeam&) const = default;
+};
+
+struct AudienceView {
+    bool open = false; // a board is on the projector
+    QList<AudienceTeam> teams;
+    qint32 maxScore = 0;
+    bool racing = false;
+    bool celebrating = false;
+    QList<int> celebrated; // the slots of the leaders while they are celebrated
+    bool operator==(const AudienceView&) const = default;
+};
+
+QByteArray toJson(const AudienceView& view);
+
+} // namespace remote
