@@ -9,6 +9,8 @@
 // see README.md.
 #include "award_cost.h"
 #include "board/main.h"
+#include "crowd.h"
+#include "crowd_client.h"
 #include "event_clock.h"
 #include "game/keeper.h"
 #include "game/module1.h"
@@ -271,6 +273,10 @@ constexpr char screens[] = R"({"screens": [
 ]})";
 
 int main(int argc, char* argv[]) {
+    if (argc > 1 && QByteArrayView(argv[1]) == crowdClientFlag)
+        return runCrowdClient(argc, argv);
+    // "scoreboard_bench crowd" prints the crowd's figures alone.
+    const bool crowdOnly = argc > 1 && QByteArrayView(argv[1]) == "crowd";
     QTemporaryFile config;
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if ((platform.isEmpty() || platform == "offscreen") && config.open()) {
@@ -291,15 +297,18 @@ int main(int argc, char* argv[]) {
         if (screen->devicePixelRatio() == 2.0)
             dense = screen;
     }
-    measureAt(1920, 1080, plain);
-    measureAt(3840, 2160, plain);
-    if (dense)
-        measureAt(1920, 1080, dense);
-    else
-        std::printf("no screen of ratio 2 (run with QT_QPA_PLATFORM unset or offscreen)\n");
-    measureRemoteLatency();
-    measureKeeping(plain);
-    measureAwardCost(plain);
+    if (!crowdOnly) {
+        measureAt(1920, 1080, plain);
+        measureAt(3840, 2160, plain);
+        if (dense)
+            measureAt(1920, 1080, dense);
+        else
+            std::printf("no screen of ratio 2 (run with QT_QPA_PLATFORM unset or offscreen)\n");
+        measureRemoteLatency();
+        measureKeeping(plain);
+        measureAwardCost(plain);
+    }
+    measureCrowd(QCoreApplication::applicationFilePath());
     platform::Sound::install(nullptr);
     return 0;
 }

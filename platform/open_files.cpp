@@ -4,8 +4,12 @@
 
 #include <QtGlobal>
 
+#include <QThread>
+
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #endif
 
 namespace platform {
@@ -17,6 +21,15 @@ void allowManyConnections() {
         limit.rlim_cur = limit.rlim_max;
         ::setrlimit(RLIMIT_NOFILE, &limit);
     }
+#endif
+}
+
+void lowerThisThreadsPriority() {
+#ifdef Q_OS_LINUX
+    // Linux schedules threads alike whatever QThread's priority says; its nice value is per thread.
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 5);
+#else
+    QThread::currentThread()->setPriority(QThread::LowPriority);
 #endif
 }
 

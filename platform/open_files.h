@@ -9,4 +9,8 @@ namespace platform {
 // this user. Windows has no such limit on sockets.
 void allowManyConnections();
 
+// A thread that serves many (a hall of phones) gives way to the program's own: the board's thread keeps
+// its pace whatever the crowd.
+void lowerThisThreadsPriority();
+
 } // namespace platform

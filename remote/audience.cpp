@@ -55,9 +55,9 @@ void Audience::attach() {
                 instance().service_.publish(viewOf(view));
         });
     Q_UNUSED(told);
-    QObject::connect(
-        qApp, &QCoreApplication::aboutToQuit, &instance(), [] { instance().setOn(false); },
-        Qt::UniqueConnection);
+    static const QMetaObject::Connection ending =
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, &instance(), [] { instance().setOn(false); });
+    Q_UNUSED(ending);
 }
 
 void Audience::detach() {
@@ -65,8 +65,10 @@ void Audience::detach() {
     board::extensions::detach(QStringLiteral("audience"));
 }
 
+// 64 bits: no one guesses it, and it stays short enough to type from the board.
+// 64 bits: no one guesses it, and it stays short enough to type from the board.
 QString Audience::freshToken() {
-    quint32 words[4];
+    quint32 words[2];
     QRandomGenerator::system()->fillRange(words);
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(words), sizeof words).toHex());
 }

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #include "audience_server.h"
 
+#include "platform/open_files.h"
 #include "remote_log.h"
 
 #include <QFile>
@@ -45,6 +46,8 @@ AudienceServer::AudienceServer(QObject* parent) : QObject(parent) {
     connect(&hub_, &PushHub::countChanged, this, &AudienceServer::viewersChanged);
     tcp_.setMaxPendingConnections(64);
     clock_.start();
+    gap_.setSingleShot(true);
+    connect(&gap_, &QTimer::timeout, this, &AudienceServer::sendLatest);
 }
 
 AudienceServer::~AudienceServer() {
@@ -70,10 +73,26 @@ void AudienceServer::setToken(const QString& token) {
 }
 
 void AudienceServer::publish(const AudienceView& view) {
+    // Only the bars' numbers and lengths may wait for the gap: a start, an end, a celebration, a name go
+    // at once.
+    const bool onlyBars = view.open == latest_.open && view.racing == latest_.racing &&
+                          view.celebrating == latest_.celebrating &&
+                          view.teams.size() == latest_.teams.size() && view.maxScore == latest_.maxScore;
     latest_ = view;
+    if (onlyBars && clock_.elapsed() - lastSent_ < minimumGapMs) {
+        if (!gap_.isActive())
+            gap_.start(static_cast<int>(minimumGapMs - (clock_.elapsed() - lastSent_)));
+        return;
+    }
+    sendLatest();
+}
+
+void AudienceServer::sendLatest() {
+    gap_.stop();
+    lastSent_ = clock_.elapsed();
     // A view nobody watches is not made into text: a race's ticks cost nothing while the hall is empty.
     if (hub_.count() > 0)
-        hub_.publish(toJson(view));
+        hub_.publish(toJson(latest_));
 }
 
 // A new connection is counted against its address; past the cap, or past the crowd's, it is refused at once
@@ -203,6 +222,8 @@ AudienceService::AudienceService() {
     server_ = new AudienceServer;
     server_->moveToThread(&thread_);
     connect(&thread_, &QThread::finished, server_, &QObject::deleteLater);
+    // The board's thread comes first: a hall of phones waits a little rather than the race.
+    connect(&thread_, &QThread::started, server_, [] { platform::lowerThisThreadsPriority(); });
     connect(server_, &AudienceServer::viewersChanged, this, [this](int viewers) {
         viewers_ = viewers;
         emit viewersChanged(viewers);

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QTcpServer>
 #include <QThread>
+#include <QTimer>
 #include <atomic>
 #include <optional>
 
@@ -49,6 +50,10 @@ public:
     static constexpr int maxConnectionsPerAddress = 8;
     static constexpr int maxRequestsPerSecond = 20;
     static constexpr int maxCountedAddresses = 4096;
+    // During a race the board changes twenty times a second; a hall of phones is sent at most one view
+    // in this many milliseconds, and the page glides between them. A race's start and end, and every other
+    // change of what the page shows, go at once.
+    static constexpr int minimumGapMs = 100;
 
 signals:
     void viewersChanged(int viewers);
@@ -59,12 +64,15 @@ private:
     QByteArray route(const http::Request& request) const;
     bool hostIsOurs(const http::Request& request) const;
     void forget(QTcpSocket* socket);
+    void sendLatest();
 
     QTcpServer tcp_{this};
     PushHub hub_{this};
     QString token_;
     AudienceView latest_;
     QElapsedTimer clock_;
+    qint64 lastSent_ = -minimumGapMs;
+    QTimer gap_{this};
     RequestBudgets budgets_{maxRequestsPerSecond, maxCountedAddresses};
     QHash<QString, int> connectionsOf_; // open connections, requests and viewers, by address
     int connections_ = 0;

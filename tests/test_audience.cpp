@@ -145,7 +145,7 @@ private slots:
         QTRY_COMPARE(QJsonDocument::fromJson(viewer.heard.last().toUtf8())["teams"][0]["shown"].toString(),
                      u("197"));
         // The race went out tick by tick: the viewer saw the number count up, not jump.
-        QVERIFY(viewer.heard.size() - beforeRace > 20);
+        QVERIFY(viewer.heard.size() - beforeRace > 5);
         const double bar =
             QJsonDocument::fromJson(viewer.heard.last().toUtf8())["teams"][0]["bar"].toDouble();
         QVERIFY(qAbs(bar - 197.0 / 500) < 0.001);
