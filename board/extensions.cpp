@@ -88,12 +88,16 @@ void onSettingsStripRightPress(std::function<void()> pressed, const QString& too
 }
 
 void showNote(const QString& text) {
-    static QPointer<Note> note;
+    static QPointer<Note> shown;
     QWidget* board = window();
     if (!board)
         return;
-    if (!note || note->parentWidget() != board)
+    // Read once: GCC at -O3 takes a guarded pointer read twice for one that may have become null.
+    Note* note = shown.data();
+    if (!note || note->parentWidget() != board) {
         note = new Note(board);
+        shown = note;
+    }
     note->say(text);
 }
 

@@ -24,9 +24,10 @@ void WriteTroubles::failed(const QString& kind, const QString& text, const QLogg
     {
         const QMutexLocker locker(&lock_);
         // The same trouble again is no news: the operator heard it already.
-        if (failing_.value(kind) == text)
+        const auto known = failing_.find(kind);
+        if (known != failing_.end() && known->second == text)
             return;
-        failing_.insert(kind, text);
+        failing_[kind] = text;
         newest_ = kind;
     }
     tell();
@@ -35,17 +36,18 @@ void WriteTroubles::failed(const QString& kind, const QString& text, const QLogg
 void WriteTroubles::succeeded(const QString& kind) {
     {
         const QMutexLocker locker(&lock_);
-        if (!failing_.remove(kind))
+        if (failing_.erase(kind) == 0)
             return;
         if (newest_ == kind)
-            newest_ = failing_.isEmpty() ? QString() : failing_.constBegin().key();
+            newest_ = failing_.empty() ? QString() : failing_.begin()->first;
     }
     tell();
 }
 
 QString WriteTroubles::current() const {
     const QMutexLocker locker(&lock_);
-    return failing_.value(newest_);
+    const auto newest = failing_.find(newest_);
+    return newest == failing_.end() ? QString() : newest->second;
 }
 
 void WriteTroubles::tell() {

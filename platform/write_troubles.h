@@ -2,11 +2,11 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #pragma once
 
-#include <QHash>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <map>
 
 Q_DECLARE_LOGGING_CATEGORY(lcPlatform)
 
@@ -39,8 +39,8 @@ private:
     void tell();
 
     mutable QMutex lock_;
-    QHash<QString, QString> failing_; // kind -> what to say
-    QString newest_;                  // the kind that failed last, while it still fails
+    std::map<QString, QString> failing_; // kind -> what to say
+    QString newest_;                     // the kind that failed last, while it still fails
 };
 
 } // namespace platform

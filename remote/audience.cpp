@@ -66,7 +66,6 @@ void Audience::detach() {
 }
 
 // 64 bits: no one guesses it, and it stays short enough to type from the board.
-// 64 bits: no one guesses it, and it stays short enough to type from the board.
 QString Audience::freshToken() {
     quint32 words[2];
     QRandomGenerator::system()->fillRange(words);

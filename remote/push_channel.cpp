@@ -88,57 +88,67 @@ PushChannel::PushChannel(QTcpSocket* socket, const http::Request& upgrade, QStri
 }
 
 PushChannel::~PushChannel() {
-    if (socket_)
-        socket_->abort();
+    if (QTcpSocket* socket = socket_.data())
+        socket->abort();
+}
+
+// The socket read once, and only while the channel is open: GCC at -O3 (the release builds) takes a guarded
+// pointer read twice for one that may have become null in between (-Wnull-dereference).
+QTcpSocket* PushChannel::openSocket() const {
+    QTcpSocket* socket = socket_.data();
+    return socket && socket->state() == QAbstractSocket::ConnectedState && !closing_ ? socket : nullptr;
 }
 
 QString PushChannel::peerAddress() const {
-    return socket_ ? socket_->peerAddress().toString() : QString();
+    const QTcpSocket* socket = socket_.data();
+    return socket ? socket->peerAddress().toString() : QString();
 }
 
 bool PushChannel::isOpen() const {
-    return socket_ && socket_->state() == QAbstractSocket::ConnectedState && !closing_;
+    return openSocket() != nullptr;
 }
 
 qint64 PushChannel::backlog() const {
-    return socket_ ? socket_->bytesToWrite() : 0;
+    const QTcpSocket* socket = socket_.data();
+    return socket ? socket->bytesToWrite() : 0;
 }
 
 void PushChannel::send(const QByteArray& framed) {
-    if (!isOpen())
+    QTcpSocket* socket = openSocket();
+    if (!socket)
         return;
-    if (backlog() > maxBacklog) {
+    if (socket->bytesToWrite() > maxBacklog) {
         heldBack_ = framed;
         return;
     }
     heldBack_.clear();
-    socket_->write(framed);
+    socket->write(framed);
 }
 
 // The reader caught up: the newest state it missed, once.
 void PushChannel::sendHeldBack() {
-    if (heldBack_.isEmpty() || !isOpen() || backlog() > maxBacklog)
+    QTcpSocket* socket = openSocket();
+    if (heldBack_.isEmpty() || !socket || socket->bytesToWrite() > maxBacklog)
         return;
-    socket_->write(std::exchange(heldBack_, {}));
+    socket->write(std::exchange(heldBack_, {}));
 }
 
 void PushChannel::ping() {
-    if (!isOpen())
+    QTcpSocket* socket = openSocket();
+    if (!socket)
         return;
     // A ping is sent even to a reader behind: it is a few bytes, and its answer is what says the page
     // lives.
     pingSentAt_ = clockMs();
-    socket_->write(frame(Ping, pingPayload(++pingNumber_)));
+    socket->write(frame(Ping, pingPayload(++pingNumber_)));
 }
 
 void PushChannel::close(quint16 code, const QByteArray& reason) {
-    if (!isOpen())
+    QTcpSocket* socket = openSocket();
+    if (!socket)
         return;
     closing_ = true;
     heldBack_.clear();
-    // Read once: GCC at -O3 (the Windows release build) takes a guarded pointer read twice for one that
-    // may have become null in between (-Wnull-dereference).
-    QTcpSocket* socket = socket_;
     socket->write(frame(Close, closePayload(code, reason)));
     closeWait_.start();
 }
@@ -171,9 +181,10 @@ void PushChannel::refuse(quint16 code, const QByteArray& reason) {
 // Frames from the page are masked (it is a client) and never fragmented; only control frames are
 // expected. A frame split across reads waits in the buffer until it is whole.
 void PushChannel::readFrames() {
-    if (!socket_)
+    QTcpSocket* socket = socket_.data();
+    if (!socket)
         return;
-    buffer_ += socket_->readAll();
+    buffer_ += socket->readAll();
     while (buffer_.size() >= 2) {
         const auto first = static_cast<quint8>(buffer_[0]), second = static_cast<quint8>(buffer_[1]);
         const quint8 opcode = first & 0x0F;
@@ -201,7 +212,7 @@ void PushChannel::readFrames() {
         if (closing_ && opcode != Close)
             continue;
         if (opcode == Ping) {
-            socket_->write(frame(Pong, payload));
+            socket->write(frame(Pong, payload));
         } else if (opcode == Pong) {
             if (pingSentAt_ >= 0 && payload == pingPayload(pingNumber_)) {
                 roundTrip_ = lastHeard_ - pingSentAt_;
@@ -213,10 +224,10 @@ void PushChannel::readFrames() {
             // Our own closing answered: the handshake is done. Theirs: answered with its code, then done.
             if (!closing_) {
                 closing_ = true;
-                socket_->write(frame(Close, payload.left(2)));
+                socket->write(frame(Close, payload.left(2)));
             }
             closeWait_.stop();
-            socket_->disconnectFromHost();
+            socket->disconnectFromHost();
             return;
         }
     }

@@ -75,6 +75,7 @@ signals:
     void closed();
 
 private:
+    QTcpSocket* openSocket() const;
     void readFrames();
     void sendHeldBack();
     void refuse(quint16 code, const QByteArray& reason);
