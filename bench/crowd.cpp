@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -130,8 +131,19 @@ std::vector<double> maxToTheLast(Crowd& crowd) {
     return ms;
 }
 
+// The main thread's processor time, in milliseconds.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+struct Ticks {
+    std::vector<double> wall, cpu;
+};
+
 // 180 ticks of a race by hand, one every 50 ms as the timer ticks, each until its repaint is done.
-std::vector<double> raceTicks() {
+Ticks raceTicks() {
     board::main& b = board::main::instance();
     if (!b.isLoaded()) {
         b.Show();
@@ -141,15 +153,17 @@ std::vector<double> raceTicks() {
     givePoints();
     b.Command1_Click(board::CommandBar::Start);
     waitFor([] { return false; }, 100);
-    std::vector<double> ticks;
+    Ticks ticks;
     QElapsedTimer clock;
     for (int i = 0; i < 180; ++i) {
         const long long started = now();
+        const double cpu = threadCpuMs();
         clock.start();
         b.Timer1_Timer();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-        ticks.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        ticks.wall.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        ticks.cpu.push_back(threadCpuMs() - cpu);
         waitFor([&] { return now() - started >= 50'000'000; }, 100);
     }
     b.Timer1_Timer();
@@ -213,7 +227,7 @@ void measureCrowd(const QString& benchmarkProgram) {
             waitFor([&] { return !b.Timer1->Enabled(); }, 10000);
         }
         print("a race's start until the last viewer has it:", starts, "   goal p99 < 250 ms");
-        const double crowdedTick = percentile(raceTicks(), 0.5);
+        const Ticks crowded = raceTicks();
         std::printf("  the phone remote with %d viewers watching:\n", viewers);
         measureRemoteLatency();
         std::printf(
@@ -223,12 +237,18 @@ void measureCrowd(const QString& benchmarkProgram) {
         // The same ticks with the crowd gone, for the difference it makes.
         crowd.reset();
         waitFor([&] { return audience.viewers() == 0; }, 10000);
-        const double aloneTick = percentile(raceTicks(), 0.5);
+        const Ticks alone = raceTicks();
+        const double crowdedTick = percentile(crowded.wall, 0.5), aloneTick = percentile(alone.wall, 0.5);
         std::printf(
             "    race tick with its repaint, median: %.3f ms = %.2f %% of a 60 Hz frame with the viewers, "
             "%.3f ms = %.2f %% with none: %+.2f points   goal within 0.2 points\n",
             crowdedTick, 100 * crowdedTick / frame60Hz, aloneTick, 100 * aloneTick / frame60Hz,
             100 * (crowdedTick - aloneTick) / frame60Hz);
+        // Wall time that is not the main thread's processor time was spent waiting for a processor.
+        std::printf(
+            "    (the main thread's processor time per tick, median: %.3f ms with the viewers, %.3f ms "
+            "with none)\n",
+            percentile(crowded.cpu, 0.5), percentile(alone.cpu, 0.5));
         g.Run_Speed = 50;
     }
 

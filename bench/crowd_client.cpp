@@ -131,7 +131,7 @@ struct Crowd {
 int runCrowdClient(int argc, char* argv[]) {
     // The crowd stands for the hall's phones, which do their reading on their own processors: here it
     // takes what the program leaves over.
-    ::nice(10);
+    [[maybe_unused]] const int niceness = ::nice(10);
     QCoreApplication app(argc, argv);
     if (argc < 6)
         return 2;
