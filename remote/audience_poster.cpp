@@ -3,6 +3,7 @@
 #include "audience_poster.h"
 
 #include "audience.h"
+#include "panel.h"
 #include "platform/fonts.h"
 #include "qr.h"
 
@@ -17,28 +18,6 @@
 
 namespace remote {
 
-namespace {
-
-QLabel* line(QWidget* parent, const QString& text, double points, bool bold = false) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(platform::font(platform::Face::Gulim, points, bold));
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    return label;
-}
-
-// Whole modules of the code, as large as fit in `side` pixels: a QR code scaled by fractions blurs.
-QPixmap qrPixmap(const QString& text, int side) {
-    const QImage image = qrImage(text.toUtf8());
-    if (image.isNull())
-        return {};
-    const int scale = qMax(1, side / image.width());
-    return QPixmap::fromImage(image.scaled(image.width() * scale, image.height() * scale, Qt::KeepAspectRatio,
-                                           Qt::FastTransformation));
-}
-
-} // namespace
-
 AudiencePoster::AudiencePoster(QWidget* board, Audience& audience) : QFrame(board), audience_(audience) {
     setObjectName(QStringLiteral("audiencePoster"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -49,13 +28,13 @@ AudiencePoster::AudiencePoster(QWidget* board, Audience& audience) : QFrame(boar
     setPalette(colours);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(32, 24, 32, 24);
-    layout->addWidget(line(this, QStringLiteral("점수판을 휴대폰으로 보세요"), 28, true));
-    layout->addWidget(line(this, QStringLiteral("휴대폰 카메라로 QR 코드를 찍으세요."), 16));
+    layout->addWidget(panelLine(this, QStringLiteral("점수판을 휴대폰으로 보세요"), 28, true));
+    layout->addWidget(panelLine(this, QStringLiteral("휴대폰 카메라로 QR 코드를 찍으세요."), 16));
     qr_ = new QLabel(this);
     qr_->setObjectName(QStringLiteral("audienceQr"));
     qr_->setAlignment(Qt::AlignCenter);
     layout->addWidget(qr_, 1);
-    address_ = line(this, QString(), 22, true);
+    address_ = panelLine(this, QString(), 22, true);
     address_->setObjectName(QStringLiteral("audienceAddress"));
     layout->addWidget(address_);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), board);

@@ -110,7 +110,7 @@ void AudienceServer::acceptConnections() {
         ++connectionsOf_[address];
         socket->setParent(this);
         socket->setProperty("address", address);
-        socket->setReadBufferSize(http::maxHeadBytes + http::maxBodyBytes + 4);
+        socket->setReadBufferSize(http::maxRequestBytes);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequest(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] { forget(socket); });
         QTimer::singleShot(requestTimeoutMs, socket, [socket] {
@@ -136,14 +136,11 @@ void AudienceServer::readRequest(QTcpSocket* socket) {
         socket->readAll();
         return;
     }
-    const QByteArray buffer = socket->peek(socket->bytesAvailable());
     http::Request request;
     QByteArray reply;
-    switch (http::parse(buffer, request)) {
+    switch (http::parseArrived(*socket, request)) {
     case http::Parse::Incomplete:
-        if (buffer.size() < http::maxHeadBytes + http::maxBodyBytes + 4)
-            return;
-        [[fallthrough]];
+        return;
     case http::Parse::TooLarge:
         reply = refusal(413, QStringLiteral("요청이 너무 큽니다."));
         break;

@@ -2,6 +2,8 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #include "http.h"
 
+#include <QTcpSocket>
+
 namespace remote::http {
 
 namespace {
@@ -110,6 +112,12 @@ Parse parse(const QByteArray& buffer, Request& request) {
         return Parse::Incomplete;
     request.body = buffer.mid(bodyStart, length);
     return Parse::Complete;
+}
+
+Parse parseArrived(QTcpSocket& socket, Request& request) {
+    const QByteArray buffer = socket.peek(socket.bytesAvailable());
+    const Parse parsed = parse(buffer, request);
+    return parsed == Parse::Incomplete && buffer.size() >= maxRequestBytes ? Parse::TooLarge : parsed;
 }
 
 QByteArray response(int status, const QByteArray& contentType, const QByteArray& body, const Headers& extra) {

@@ -7,12 +7,16 @@
 #include <QList>
 #include <QPair>
 
+class QTcpSocket;
+
 namespace remote::http {
 
 // What the remote accepts of a request: a small head and a small body. Anything larger is refused before
 // it is read, so no phone (or anyone else) can make the program hold more than this per connection.
 inline constexpr qsizetype maxHeadBytes = 4096;
 inline constexpr qsizetype maxBodyBytes = 1024;
+// A connection's read buffer holds at most this: a head, its blank line and a body.
+inline constexpr qsizetype maxRequestBytes = maxHeadBytes + maxBodyBytes + 4;
 
 struct Request {
     QByteArray method;
@@ -28,6 +32,10 @@ enum class Parse { Incomplete, Complete, Malformed, TooLarge };
 
 // Reads one request from the start of `buffer`.
 Parse parse(const QByteArray& buffer, Request& request);
+
+// Reads the request that has arrived on `socket` so far without taking it off the socket: Incomplete
+// while more may come, TooLarge once the read buffer is full (maxRequestBytes) with no whole request in it.
+Parse parseArrived(QTcpSocket& socket, Request& request);
 
 using Headers = QList<QPair<QByteArray, QByteArray>>;
 

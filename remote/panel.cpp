@@ -17,17 +17,13 @@
 
 namespace remote {
 
-namespace {
-
-QLabel* line(QWidget* parent, const QString& text, double points, bool bold = false) {
+QLabel* panelLine(QWidget* parent, const QString& text, double points, bool bold) {
     auto* label = new QLabel(text, parent);
     label->setFont(platform::font(platform::Face::Gulim, points, bold));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     return label;
 }
-
-} // namespace
 
 PairingPanel::PairingPanel(QWidget* board, const QString& address, const QString& qrText, const QString& code,
                            bool reachable)
@@ -45,31 +41,30 @@ PairingPanel::PairingPanel(QWidget* board, const QString& address, const QString
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 18, 24, 18);
     layout->setSpacing(8);
-    layout->addWidget(line(this, QStringLiteral("휴대폰 리모컨 연결"), 18, true));
-    layout->addWidget(line(this, QStringLiteral("휴대폰 카메라로 QR 코드를 찍으세요."), 11));
+    layout->addWidget(panelLine(this, QStringLiteral("휴대폰 리모컨 연결"), 18, true));
+    layout->addWidget(panelLine(this, QStringLiteral("휴대폰 카메라로 QR 코드를 찍으세요."), 11));
 
     auto* qr = new QLabel(this);
     qr->setObjectName(QStringLiteral("qrCode"));
-    const QImage image = qrImage(qrText.toUtf8());
-    const int side = image.width() * qMax(1, 260 / qMax(1, image.width()));
-    qr->setPixmap(QPixmap::fromImage(image.scaled(side, side, Qt::KeepAspectRatio, Qt::FastTransformation)));
+    qr->setPixmap(qrPixmap(qrText, 260));
     qr->setAlignment(Qt::AlignCenter);
     layout->addWidget(qr);
 
-    layout->addWidget(line(this, QStringLiteral("또는 휴대폰 브라우저의 주소 창에 이 주소를 넣고"), 11));
-    QLabel* shownAddress = line(this, address, 16, true);
+    layout->addWidget(panelLine(this, QStringLiteral("또는 휴대폰 브라우저의 주소 창에 이 주소를 넣고"), 11));
+    QLabel* shownAddress = panelLine(this, address, 16, true);
     shownAddress->setObjectName(QStringLiteral("address"));
     layout->addWidget(shownAddress);
-    layout->addWidget(line(this, QStringLiteral("이 여섯 자리 번호를 넣으세요."), 11));
-    QLabel* shownCode = line(this, code.left(3) + QStringLiteral(" ") + code.mid(3), 26, true);
+    layout->addWidget(panelLine(this, QStringLiteral("이 여섯 자리 번호를 넣으세요."), 11));
+    QLabel* shownCode = panelLine(this, code.left(3) + QStringLiteral(" ") + code.mid(3), 26, true);
     shownCode->setObjectName(QStringLiteral("code"));
     layout->addWidget(shownCode);
     if (!reachable)
-        layout->addWidget(line(this,
-                               QStringLiteral("이 노트북이 네트워크에 연결되어 있지 않습니다. 휴대폰과 같은 "
-                                              "와이파이에 연결하세요."),
-                               10));
-    countdown_ = line(this, QString(), 10);
+        layout->addWidget(
+            panelLine(this,
+                      QStringLiteral("이 노트북이 네트워크에 연결되어 있지 않습니다. 휴대폰과 같은 "
+                                     "와이파이에 연결하세요."),
+                      10));
+    countdown_ = panelLine(this, QString(), 10);
     layout->addWidget(countdown_);
     // The audience view is turned on where the operator turns the phone on.
     layout->addWidget(new AudienceControls(this, Audience::instance(), 120));

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 class QLabel;
+class QWidget;
 
 namespace remote {
 
@@ -35,5 +36,8 @@ private:
     QTimer clock_;
     int secondsLeft_ = openSeconds;
 };
+
+// A centred line of the panels' face, wrapped when it is long; the audience view's poster speaks alike.
+QLabel* panelLine(QWidget* parent, const QString& text, double points, bool bold = false);
 
 } // namespace remote

@@ -25,4 +25,13 @@ QImage qrImage(const QByteArray& text) {
     return image;
 }
 
+QPixmap qrPixmap(const QString& text, int side) {
+    const QImage image = qrImage(text.toUtf8());
+    if (image.isNull())
+        return {};
+    const int scale = qMax(1, side / image.width());
+    return QPixmap::fromImage(image.scaled(image.width() * scale, image.height() * scale, Qt::KeepAspectRatio,
+                                           Qt::FastTransformation));
+}
+
 } // namespace remote

@@ -154,7 +154,7 @@ void Server::acceptConnections() {
         socket->setParent(this);
         connections_ << socket;
         // Qt stops reading from the network once this much waits unread: a request can never be larger.
-        socket->setReadBufferSize(http::maxHeadBytes + http::maxBodyBytes + 4);
+        socket->setReadBufferSize(http::maxRequestBytes);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequest(socket); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         // A request that does not arrive whole in time is dropped, and so is an answer its client does not
@@ -173,14 +173,11 @@ void Server::readRequest(QTcpSocket* socket) {
         socket->readAll();
         return;
     }
-    const QByteArray buffer = socket->peek(socket->bytesAvailable());
     http::Request request;
     QByteArray reply;
-    switch (http::parse(buffer, request)) {
+    switch (http::parseArrived(*socket, request)) {
     case http::Parse::Incomplete:
-        if (buffer.size() < http::maxHeadBytes + http::maxBodyBytes + 4)
-            return;
-        [[fallthrough]];
+        return;
     case http::Parse::TooLarge:
         reply = message(413, QStringLiteral("요청이 너무 큽니다. 아무것도 바꾸지 않았습니다."));
         break;
