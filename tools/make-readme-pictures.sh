@@ -5,11 +5,15 @@
 #   docs/pictures/setup.png       the setup screen with eight teams ticked
 #   docs/pictures/board-race.png  the race board mid-race, runners at the tips of their bars
 #   docs/pictures/phone.png       the phone's page, paired and with points pending
+#   docs/pictures/audience-phone.png        the audience view on a phone held upright
+#   docs/pictures/overlay-over-camera.png   the stream's overlay over a camera frame, as OBS composes it
 # The two screens are taken on a private X desktop (Xvfb + openbox, 1920 x 1080) from a copy of the
 # release build in a scratch folder, driven by xdotool as a person would; the phone's page is the one the
 # remote's browser test drives in headless Chromium (tests/remote_browser.py), so one driver of the page
-# serves both. Nothing listens beyond the loopback: the board's pairing panel is never opened here, and the
-# browser test listens on 127.0.0.1 only. Installs what it needs, as tools/setup-machine.sh does.
+# serves both; the audience view and its overlay likewise come from their own browser test
+# (tests/audience_browser.py), and the camera frame under the overlay is drawn here. Nothing listens
+# beyond the loopback: the board's pairing panel is never opened here, and the browser tests listen on
+# 127.0.0.1 only. Installs what it needs, as tools/setup-machine.sh does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=docs/pictures
@@ -32,7 +36,7 @@ fi
 
 echo "== build"
 nice -n 10 cmake --preset release >/dev/null
-nice -n 10 cmake --build --preset release --parallel 2 --target scoreboard test_remote_browser
+nice -n 10 cmake --build --preset release --parallel 2 --target scoreboard test_remote_browser test_audience_browser
 
 scratch=$(mktemp -d)
 pids=()
@@ -157,4 +161,29 @@ REMOTE_SCREENSHOTS=$scratch/phone nice -n 10 ctest --test-dir build/release -R '
 [[ -s $scratch/phone/phone-board.png ]] || fail "the browser test saved no picture of the page"
 keep "$scratch/phone/phone-board.png" phone.png
 
-echo "== pictures: $(du -ck "$out"/setup.png "$out"/board-race.png "$out"/phone.png | tail -n 1 | cut -f 1) KB in all"
+echo "== the audience view and the overlay"
+mkdir "$scratch/audience"
+AUDIENCE_SCREENSHOTS=$scratch/audience nice -n 10 ctest --test-dir build/release -R '^audience_browser$' \
+    --output-on-failure >"$scratch/audience.log" 2>&1 || {
+    cat "$scratch/audience.log"
+    fail "the audience view's browser test failed"
+}
+for shot in audience-phone.png overlay-full.png; do
+    [[ -s $scratch/audience/$shot ]] || fail "the browser test saved no $shot"
+done
+keep "$scratch/audience/audience-phone.png" audience-phone.png
+# A camera frame of our own: a dim hall, a lit stage and a few heads in the light, soft as a camera's
+# picture is; the overlay, transparent but for its bars, goes over it as OBS lays a browser source.
+convert -size 1920x1080 gradient:'#2b3142-#0d0f16' \
+    \( -size 1920x1080 xc:none -fill '#e8c37a' -draw 'ellipse 960 1160 900 420 0 360' -blur 0x90 \) \
+    -compose screen -composite \
+    \( -size 1920x1080 xc:none -fill '#151821' \
+    -draw 'circle 300 1000 300 850' -draw 'circle 720 1040 720 900' -draw 'circle 1180 1020 1180 880' \
+    -draw 'circle 1620 1000 1620 860' -blur 0x12 \) -compose over -composite \
+    "$scratch/camera.png"
+convert "$scratch/camera.png" "$scratch/audience/overlay-full.png" -compose over -composite \
+    -resize 1280x720 -strip "$scratch/overlay-over-camera.png"
+keep "$scratch/overlay-over-camera.png" overlay-over-camera.png
+
+pictures=(setup.png board-race.png phone.png audience-phone.png overlay-over-camera.png)
+echo "== pictures: $(cd "$out" && du -ck "${pictures[@]}" | tail -n 1 | cut -f 1) KB in all"
