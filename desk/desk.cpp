@@ -316,9 +316,13 @@ void Desk::hear(const ops::View& view, board::Changes what) {
     }
     if (what & Change::Log)
         showRecord(view.evening);
-    // What the desk said last is about what was: a race it started has now ended.
-    if (what & Change::Race && !view.racing && view.loaded)
-        say(ops::raceEndedSaid(), true);
+    // What the desk said last is about what was: a race it saw running has now ended. A desk opened on a
+    // board that has not raced says nothing of a race.
+    if (what & Change::Race) {
+        if (sawRacing_ && !view.racing && view.loaded)
+            say(ops::raceEndedSaid(), true);
+        sawRacing_ = view.racing;
+    }
     if (what & Change::Trouble && !view.trouble.isEmpty())
         say(view.trouble, false);
 }

@@ -77,7 +77,8 @@ private:
     QPushButton* undo_ = nullptr;
     QPushButton* redo_ = nullptr;
     int chosen_ = -1;
-    QString listedEvening_; // the evening whose record the list shows
+    bool sawRacing_ = false; // the board was racing when the desk heard from it last
+    QString listedEvening_;  // the evening whose record the list shows
 };
 
 // What other rooms show on the desk beside the record (the audience view's switch, ...): each makes its

@@ -185,6 +185,8 @@ private slots:
         testing::board_play::startTeams({0, 480, 100}, 500, 5);
         board::main& b = screen();
         boardWithDesk();
+        // Opened on a board that has not raced, it says nothing of a race.
+        QCOMPARE(theDesk()->message(), QString());
         press(Qt::Key_F5);
         QVERIFY(!b.Timer1->Enabled());
         QVERIFY(theDesk()->message().contains(u("더할 점수가 없어서")));
