@@ -13,6 +13,7 @@
 #include "game/module1.h"
 #include "platform/control_kit.h"
 #include "remote/race_board_link.h"
+#include "remote/remote.h"
 #include "remote/server.h"
 #include "tests/remote_client.h"
 
@@ -219,6 +220,8 @@ void measureRemoteLatency() {
 
     remote::RaceBoardLink link;
     remote::Server server(link);
+    // The phone hears the board as the program wires it (ended with the server).
+    remote::Remote::pushTheBoard(server);
     if (!server.start(QHostAddress::LocalHost, 0)) {
         std::printf("  the remote could not listen on the loopback\n");
         return;
