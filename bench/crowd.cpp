@@ -142,13 +142,29 @@ struct Ticks {
     std::vector<double> wall, cpu;
 };
 
+// The board every measurement here starts from, whatever ran before it (the phone's measurement leaves
+// three teams): ten teams at their first scores, shown and painted. Ticks compared with and without the
+// viewers are then ticks of the same race.
+void showTenTeams() {
+    board::main& b = board::main::instance();
+    if (b.isLoaded())
+        b.Unload();
+    game::Module1& g = game::state();
+    g.Team_Count = 10;
+    for (int i = 0; i < 10; ++i) {
+        g.Team_Name(i) = QStringLiteral("팀 %1").arg(i + 1);
+        g.Team_Score(i) = 40 * i;
+    }
+    g.Max_Score = 500;
+    g.Run_Speed = 50;
+    b.Show();
+    waitFor([] { return false; }, 300);
+}
+
 // 180 ticks of a race by hand, one every 50 ms as the timer ticks, each until its repaint is done.
 Ticks raceTicks() {
     board::main& b = board::main::instance();
-    if (!b.isLoaded()) {
-        b.Show();
-        waitFor([] { return false; }, 300);
-    }
+    showTenTeams();
     game::state().Run_Speed = 30000; // the timer never ticks by itself: the ticks are these
     givePoints();
     b.Command1_Click(board::CommandBar::Start);
@@ -181,15 +197,7 @@ void print(const char* what, const std::vector<double>& ms, const char* goal = "
 void measureCrowd(const QString& benchmarkProgram) {
     board::main& b = board::main::instance();
     game::Module1& g = game::state();
-    g.Team_Count = 10;
-    for (int i = 0; i < 10; ++i) {
-        g.Team_Name(i) = QStringLiteral("팀 %1").arg(i + 1);
-        g.Team_Score(i) = 40 * i;
-    }
-    g.Max_Score = 500;
-    g.Run_Speed = 50;
-    b.Show();
-    waitFor([] { return false; }, 300);
+    showTenTeams();
     remote::Audience::attach();
     remote::Audience& audience = remote::Audience::instance();
     audience.setListenAddress(QHostAddress::LocalHost);
