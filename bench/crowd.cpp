@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -47,7 +48,7 @@ double percentile(std::vector<double> values, double share) {
     if (values.empty())
         return 0;
     std::sort(values.begin(), values.end());
-    const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+    const auto at = static_cast<std::size_t>(std::lround(share * static_cast<double>(values.size() - 1)));
     return values[std::min(at, values.size() - 1)];
 }
 
@@ -276,7 +277,7 @@ void measureCrowd(const QString& benchmarkProgram) {
                 waitFor([] { return false; }, 50);
                 if (droppedAt < 0 && audience.viewers() == 0)
                     droppedAt = clock.elapsed();
-                if (clock.elapsed() >= sample * 10000) {
+                if (clock.elapsed() >= sample * qint64{10000}) {
                     std::printf("    %2lld s: resident memory %.1f MB (%+.1f MB), viewers %d\n",
                                 clock.elapsed() / 1000, residentMb(), residentMb() - before,
                                 audience.viewers());

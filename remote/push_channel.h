@@ -64,7 +64,7 @@ public:
     // The page may only answer: anything larger than a control frame is not the page.
     static constexpr qsizetype maxIncomingPayload = 125;
     // A page further behind than this hears only the newest state.
-    static constexpr qint64 maxBacklog = 64 * 1024;
+    static constexpr qint64 maxBacklog = qint64{64} * 1024;
     static constexpr int closeWaitMs = 3000;
 
     // Closing codes (RFC 6455, 7.4.1).

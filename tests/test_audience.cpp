@@ -37,10 +37,10 @@ void numbersIn(const QJsonValue& value, QList<double>& out) {
     else if (value.isString() && !value.toString().isEmpty() && value.toString().toDouble() != 0.0)
         out << value.toString().toDouble();
     else if (value.isArray())
-        for (const QJsonValue& v : value.toArray())
+        for (const QJsonValue v : value.toArray())
             numbersIn(v, out);
     else if (value.isObject())
-        for (const QJsonValue& v : value.toObject())
+        for (const QJsonValue v : value.toObject())
             numbersIn(v, out);
 }
 
