@@ -71,7 +71,7 @@ public:
     Crowd(const QString& program, int viewers, const char* mode) {
         remote::Audience& audience = remote::Audience::instance();
         const QByteArray path = QUrl(audience.address()).path().toLatin1() + "events";
-        QObject::connect(&process_, &QProcess::readyReadStandardOutput, [this] {
+        QObject::connect(&process_, &QProcess::readyReadStandardOutput, &process_, [this] {
             while (process_.canReadLine())
                 lines_ << process_.readLine().trimmed();
         });

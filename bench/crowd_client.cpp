@@ -148,22 +148,23 @@ int runCrowdClient(int argc, char* argv[]) {
             QHostAddress(QStringLiteral("127.2.%1.%2").arg(address / 250).arg(address % 250 + 1)));
         viewer->socket.connectToHost(QHostAddress::LocalHost, port);
         Viewer* v = viewer.get();
-        QObject::connect(&v->socket, &QTcpSocket::connected, [v, &path, &host] {
+        Crowd* all = &crowd;
+        QObject::connect(&v->socket, &QTcpSocket::connected, &v->socket, [v, path, host] {
             v->socket.write("GET " + path + " HTTP/1.1\r\nHost: " + host + "\r\nOrigin: http://" + host +
                             "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n"
                             "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n");
         });
         if (stall) {
             // It reads the answer to its upgrade and its first state, then nothing more, ever.
-            QObject::connect(&v->socket, &QTcpSocket::readyRead, [v, &crowd] {
+            QObject::connect(&v->socket, &QTcpSocket::readyRead, &v->socket, [v, all] {
                 if (v->heard)
                     return;
-                crowd.read(*v);
+                all->read(*v);
                 if (v->heard)
                     v->socket.setReadBufferSize(1);
             });
         } else {
-            QObject::connect(&v->socket, &QTcpSocket::readyRead, [v, &crowd] { crowd.read(*v); });
+            QObject::connect(&v->socket, &QTcpSocket::readyRead, &v->socket, [v, all] { all->read(*v); });
         }
         crowd.viewers.push_back(std::move(viewer));
         // A few at a time, as a hall arrives: the server's queue of new connections is not a flood.

@@ -52,7 +52,7 @@ QString said(const Points& given, const QString& typed) {
     return text;
 }
 
-QString said(const Race& race) {
+QString said(Race race) {
     switch (race.outcome) {
     case Race::Outcome::Busy:
         return said(race.busy);
@@ -68,7 +68,7 @@ QString raceEndedSaid() {
     return QStringLiteral("경주가 끝났습니다.");
 }
 
-QString said(const Celebration& celebration) {
+QString said(Celebration celebration) {
     if (celebration.outcome == Celebration::Outcome::Busy)
         return said(celebration.busy);
     return QStringLiteral("승리팀을 축하합니다.");

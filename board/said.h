@@ -12,8 +12,8 @@ namespace board::operations {
 
 QString said(Busy busy);
 QString said(const Points& given, const QString& typed);
-QString said(const Race& race);
-QString said(const Celebration& celebration);
+QString said(Race race);
+QString said(Celebration celebration);
 QString said(const Saved& saved);
 QString said(const Undo& undo);
 // A race that was started has ended.

@@ -178,6 +178,25 @@ void PushChannel::refuse(quint16 code, const QByteArray& reason) {
         abort();
 }
 
+// What is wrong with a frame from its first two bytes, if anything: a page sends only whole, masked
+// control frames of a small payload.
+std::optional<PushChannel::Refusal> PushChannel::refusalOf(quint8 first, quint8 second) {
+    const quint8 opcode = first & 0x0F;
+    if (first & 0x70)
+        return Refusal{protocolError, "reserved bits"};
+    if (!(second & 0x80))
+        return Refusal{protocolError, "unmasked"};
+    if (opcode == Text || opcode == Binary || opcode == Continuation)
+        return Refusal{unsupportedData, "the page only listens"};
+    if (opcode != Close && opcode != Ping && opcode != Pong)
+        return Refusal{protocolError, "unknown opcode"};
+    if (!(first & 0x80))
+        return Refusal{protocolError, "fragmented control frame"};
+    if ((second & 0x7F) > maxIncomingPayload)
+        return Refusal{tooBig, "too large"};
+    return std::nullopt;
+}
+
 // Frames from the page are masked (it is a client) and never fragmented; only control frames are
 // expected. A frame split across reads waits in the buffer until it is whole.
 void PushChannel::readFrames() {
@@ -189,18 +208,10 @@ void PushChannel::readFrames() {
         const auto first = static_cast<quint8>(buffer_[0]), second = static_cast<quint8>(buffer_[1]);
         const quint8 opcode = first & 0x0F;
         const qsizetype length = second & 0x7F;
-        if (first & 0x70)
-            return refuse(protocolError, "reserved bits");
-        if (!(second & 0x80))
-            return refuse(protocolError, "unmasked");
-        if (opcode == Text || opcode == Binary || opcode == Continuation)
-            return refuse(unsupportedData, "the page only listens");
-        if (opcode != Close && opcode != Ping && opcode != Pong)
-            return refuse(protocolError, "unknown opcode");
-        if (!(first & 0x80))
-            return refuse(protocolError, "fragmented control frame");
-        if (length > maxIncomingPayload)
-            return refuse(tooBig, "too large");
+        if (const std::optional<Refusal> wrong = refusalOf(first, second)) {
+            refuse(wrong->code, wrong->reason);
+            return;
+        }
         if (buffer_.size() < 2 + 4 + length)
             return;
         const QByteArray mask = buffer_.mid(2, 4);
@@ -219,8 +230,10 @@ void PushChannel::readFrames() {
                 pingSentAt_ = -1;
             }
         } else {
-            if (payload.size() == 1)
-                return refuse(protocolError, "bad closing frame");
+            if (payload.size() == 1) {
+                refuse(protocolError, "bad closing frame");
+                return;
+            }
             // Our own closing answered: the handshake is done. Theirs: answered with its code, then done.
             if (!closing_) {
                 closing_ = true;

@@ -75,6 +75,11 @@ signals:
     void closed();
 
 private:
+    struct Refusal {
+        quint16 code;
+        const char* reason;
+    };
+    static std::optional<Refusal> refusalOf(quint8 first, quint8 second);
     QTcpSocket* openSocket() const;
     void readFrames();
     void sendHeldBack();

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -32,16 +33,19 @@ QByteArray pathOf(const QString& address) {
 
 // Every number anywhere in a message a viewer was sent.
 void numbersIn(const QJsonValue& value, QList<double>& out) {
-    if (value.isDouble())
+    if (value.isDouble()) {
         out << value.toDouble();
-    else if (value.isString() && !value.toString().isEmpty() && value.toString().toDouble() != 0.0)
+    } else if (value.isString() && !value.toString().isEmpty() && value.toString().toDouble() != 0.0) {
         out << value.toString().toDouble();
-    else if (value.isArray())
-        for (const QJsonValue v : value.toArray())
+    } else if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        for (const auto& v : array)
             numbersIn(v, out);
-    else if (value.isObject())
-        for (const QJsonValue v : value.toObject())
+    } else if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (const auto& v : object)
             numbersIn(v, out);
+    }
 }
 
 } // namespace

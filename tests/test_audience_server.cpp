@@ -15,7 +15,9 @@ using testing::Reply;
 
 namespace {
 
-const QString token = QStringLiteral("0123456789abcdef0123456789abcdef");
+QString token() {
+    return QStringLiteral("0123456789abcdef0123456789abcdef");
+}
 
 remote::AudienceView someView(const QString& shown = QStringLiteral("120")) {
     remote::AudienceView view;
@@ -48,14 +50,16 @@ class AudienceServerTest : public QObject {
     std::unique_ptr<remote::AudienceService> service;
     quint16 port = 0;
 
-    QByteArray at(const QString& path) const { return QStringLiteral("/%1/%2").arg(token, path).toLatin1(); }
+    QByteArray at(const QString& path) const {
+        return QStringLiteral("/%1/%2").arg(token(), path).toLatin1();
+    }
 
 private slots:
     void init() {
         // Everything of the server lives on its own thread: a part left behind on the test's would say so.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("thread")));
         service = std::make_unique<remote::AudienceService>();
-        const std::optional<quint16> started = service->start(QHostAddress::LocalHost, 0, token);
+        const std::optional<quint16> started = service->start(QHostAddress::LocalHost, 0, token());
         QVERIFY(started);
         port = *started;
         service->publish(someView());
