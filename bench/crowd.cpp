@@ -236,13 +236,14 @@ void measureCrowd(const QString& benchmarkProgram) {
             waitFor([&] { return !b.Timer1->Enabled(); }, 10000);
         }
         print("a race's start until the last viewer has it:", starts, "   goal p99 < 250 ms");
-        const Ticks crowded = raceTicks();
-        std::printf("  the phone remote with %d viewers watching:\n", viewers);
-        measureRemoteLatency();
+        // Before the board is shown again for the ticks and the phone, whose memory is not the viewers'.
         std::printf(
             "  resident memory with %d viewers after 20 races: %.1f MB (+%.1f MB over the view with no "
             "viewer)   goal <= 60 MB\n",
             viewers, residentMb(), residentMb() - before);
+        const Ticks crowded = raceTicks();
+        std::printf("  the phone remote with %d viewers watching:\n", viewers);
+        measureRemoteLatency();
         // The same ticks with the crowd gone, for the difference it makes.
         crowd.reset();
         waitFor([&] { return audience.viewers() == 0; }, 10000);

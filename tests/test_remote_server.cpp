@@ -629,6 +629,9 @@ private slots:
         QFETCH(int, closeCode);
         QFETCH(QByteArray, pong);
         testing::PushListener phone;
+        // A page that closed itself does not answer the program's closing frame, which is the answer to its
+        // own.
+        phone.answersClosing = closeCode != remote::PushChannel::normal;
         QVERIFY(phone.open(port, pairPhone()));
         QTRY_COMPARE_WITH_TIMEOUT(phone.heard.size(), 1, 3000);
         for (const QByteArray& piece : sent) {
