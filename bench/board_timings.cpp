@@ -18,6 +18,7 @@
 #include "platform/sound.h"
 #include "remote_latency.h"
 #include "repainted_area.h"
+#include "ten_teams.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -70,17 +71,6 @@ void flushEvents() {
     QCoreApplication::processEvents();
 }
 
-void startTenTeams(platform::Int16 runSpeed) {
-    game::Module1& g = game::state();
-    g.Team_Count = 10;
-    for (int i = 0; i < 10; ++i) {
-        g.Team_Name(i) = QStringLiteral("팀 %1").arg(i + 1);
-        g.Team_Score(i) = 40 * i;
-    }
-    g.Max_Score = 500;
-    g.Run_Speed = runSpeed;
-}
-
 // The start button pressed as the operator presses it: it takes the focus (as the application gives it
 // on a press from the mouse), goes down and comes up.
 void pressStart(board::main& b) {
@@ -114,7 +104,7 @@ bool openBoardAt(int width, int height, QScreen* screen) {
 
 void measureAt(int width, int height, QScreen* screen) {
     board::main& b = board::main::instance();
-    startTenTeams(50);
+    bench::startTenTeams(50);
     const double ratio = screen->devicePixelRatio();
     if (!openBoardAt(width, height, screen)) {
         std::printf("%g x %g at a ratio of %g: the offscreen platform did not give the window that size\n",
@@ -234,7 +224,7 @@ void measureAt(int width, int height, QScreen* screen) {
 // In a scratch folder beside the benchmark, on the disk a program folder would be on.
 void measureKeeping(QScreen* screen) {
     board::main& b = board::main::instance();
-    startTenTeams(50);
+    bench::startTenTeams(50);
     if (!openBoardAt(1920, 1080, screen))
         return;
     QTemporaryDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/kept-game-XXXXXX"));

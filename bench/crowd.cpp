@@ -8,6 +8,7 @@
 #include "game/module1.h"
 #include "remote/audience.h"
 #include "remote_latency.h"
+#include "ten_teams.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -150,14 +151,7 @@ void showTenTeams() {
     board::main& b = board::main::instance();
     if (b.isLoaded())
         b.Unload();
-    game::Module1& g = game::state();
-    g.Team_Count = 10;
-    for (int i = 0; i < 10; ++i) {
-        g.Team_Name(i) = QStringLiteral("팀 %1").arg(i + 1);
-        g.Team_Score(i) = 40 * i;
-    }
-    g.Max_Score = 500;
-    g.Run_Speed = 50;
+    bench::startTenTeams(50);
     b.Show();
     waitFor([] { return false; }, 300);
 }

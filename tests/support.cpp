@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -105,6 +106,19 @@ DiskFull::~DiskFull() {
 }
 
 #endif
+
+QString whyNoBrowser() {
+#ifdef Q_OS_WIN
+    return QStringLiteral(
+        "the browser is Debian's chromium, driven from Debian's python3: neither runs on Windows");
+#else
+    for (const char* program : {"/usr/bin/chromium", "/usr/bin/chromedriver", "/usr/bin/python3"})
+        if (!QFile::exists(QString::fromLatin1(program)))
+            return QStringLiteral(
+                "chromium, chromium-driver and python3-selenium are needed (tools/setup-machine.sh)");
+    return {};
+#endif
+}
 
 bool runsUnderWine() {
 #ifdef Q_OS_WIN

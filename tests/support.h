@@ -122,6 +122,9 @@ private slots:
 // Whether this Windows test program runs under Wine, whose file system is Linux's underneath.
 bool runsUnderWine();
 
+// Why a test that drives a page in Debian's Chromium cannot run here, or "" when it can.
+QString whyNoBrowser();
+
 // Lets the deletions a screen deferred (its window, closed from inside its own event) run now.
 void flushDeletes();
 

@@ -22,12 +22,8 @@ class AudienceBrowserTest : public QObject {
 
 private slots:
     void theHallsPhonesATvAndAStream() {
-#ifdef Q_OS_WIN
-        QSKIP("the browser is Debian's chromium, driven from Debian's python3: neither runs on Windows");
-#endif
-        for (const char* program : {"/usr/bin/chromium", "/usr/bin/chromedriver", "/usr/bin/python3"})
-            if (!QFile::exists(QString::fromLatin1(program)))
-                QSKIP("chromium, chromium-driver and python3-selenium are needed (tools/setup-machine.sh)");
+        if (const QString why = testing::whyNoBrowser(); !why.isEmpty())
+            QSKIP(qPrintable(why));
         testing::Environment env;
         testing::board_play::startTeams({120, 0, 40}, 500, 5);
         remote::Audience& audience = remote::Audience::instance();
