@@ -13,6 +13,8 @@ cmake --build --preset release --target scoreboard
 home_folder="${XDG_DATA_HOME:-$HOME/.local/share}/scoreboard"
 mkdir -p "$home_folder"
 install -m 755 build/scoreboard "$home_folder/scoreboard"
-# An operator may have put a start sound of their own there: keep it.
-[[ -f "$home_folder/start.wav" ]] || install -m 644 build/start.wav "$home_folder/start.wav"
+# An operator may have put a sound of their own there: keep it.
+for sound in start tick timeup buzz; do
+    [[ -f "$home_folder/$sound.wav" ]] || install -m 644 "build/$sound.wav" "$home_folder/$sound.wav"
+done
 exec "$home_folder/scoreboard" "$@"

@@ -7,6 +7,8 @@
 #include "platform/end_signals.h"
 #include "platform/open_files.h"
 #include "platform/writes_at_end.h"
+#include "quiz/quiz.h"
+#include "quiz/quiz_desk.h"
 #include "record/record.h"
 #include "remote/audience.h"
 #include "remote/audience_poster.h"
@@ -30,6 +32,8 @@ int main(int argc, char* argv[]) {
     record::attach();
     keyboard::attachToBoard();
     desk::attachToBoard();
+    quiz::Quiz::attach();
+    quiz::addToDesk();
     desk::addPart(QStringLiteral("audience"), [](QWidget* desk) {
         return new remote::AudienceControls(desk, remote::Audience::instance(), 140);
     });

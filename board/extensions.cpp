@@ -9,6 +9,7 @@
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QRect>
 #include <QShortcut>
 #include <utility>
 #include <vector>
@@ -85,6 +86,16 @@ void onSettingsStripRightPress(std::function<void()> pressed, const QString& too
         return;
     new RightPressWatcher(b.Frame2, std::move(pressed));
     b.Frame2->setToolTip(b.Frame2->toolTip() + u'\n' + tooltipLine);
+}
+
+QRect nameButtonRect(int slot) {
+    main& b = main::instance();
+    if (!b.isLoaded() || slot < 0 || slot >= static_cast<int>(b.Team_CMD.size()))
+        return {};
+    const QWidget* button = b.Team_CMD(slot);
+    if (!button || !button->isVisible())
+        return {};
+    return QRect(button->mapTo(b.window.get(), QPoint(0, 0)), button->size());
 }
 
 void showNote(const QString& text) {

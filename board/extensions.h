@@ -6,6 +6,7 @@
 #include <functional>
 
 class QKeySequence;
+class QRect;
 class QWidget;
 
 // What features beside the design hang on the board while it is loaded (the phone remote, the operator's
@@ -31,6 +32,10 @@ QWidget* window();
 // window, and a right press on the settings strip, whose tooltip gains a line saying so.
 void addKey(const QKeySequence& key, std::function<void()> pressed);
 void onSettingsStripRightPress(std::function<void()> pressed, const QString& tooltipLine);
+// While the board is loaded: where a team's name button stands on the board's window (window
+// coordinates), so a mark can be drawn around it; empty when the team is not in play.
+QRect nameButtonRect(int slot);
+
 // While the board is loaded: the board's small note at its top, for a few seconds.
 void showNote(const QString& text);
 

@@ -3,6 +3,7 @@
 #include "operations.h"
 
 #include "announcer.h"
+#include "game/keeper.h"
 #include "game/module1.h"
 #include "main.h"
 #include "platform/control_kit.h"
@@ -206,6 +207,10 @@ Saved save() {
         return result;
     }
     return board().saveUnderItsName();
+}
+
+void keepTheGame() {
+    game::keeper().noted(main::instance().Add_Score);
 }
 
 } // namespace board::operations

@@ -135,6 +135,10 @@ Undo giveBack(Hand hand);
 // The evening's record, as a hand shows it.
 const game::Evening& evening();
 
+// A line of the evening's record or a kept setting changed nothing of the board: the game is kept with it,
+// marked saved or not as it was.
+void keepTheGame();
+
 // Whether the board's own entry box is open: its keys are its own then.
 bool entryBoxOpen();
 

@@ -136,6 +136,9 @@ QString recordLine(const game::Evening& evening, int event) {
         return QStringLiteral("%1  취소: %2  · %3").arg(when, team, game::handName(e.hand));
     case Event::Kind::GiveBack:
         return QStringLiteral("%1  되살림: %2  · %3").arg(when, team, game::handName(e.hand));
+    case Event::Kind::Quiz:
+        return e.slot < 0 ? QStringLiteral("%1  %2").arg(when, game::momentDetail(e))
+                          : QStringLiteral("%1  %2  %3").arg(when, e.team, game::momentDetail(e));
     case Event::Kind::Race:
         break;
     }

@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <QUrl>
+#include <algorithm>
 #include <limits>
 
 namespace game {
@@ -173,6 +174,41 @@ void Evening::raceEnded(const QList<Standing>& standings) {
     append(std::move(event));
 }
 
+void Evening::quizMoment(Moment moment, Int16 slot, const QString& team, Int32 value) {
+    Event event;
+    event.kind = Event::Kind::Quiz;
+    event.at = now();
+    event.moment = moment;
+    event.slot = slot;
+    event.team = team;
+    event.points = value;
+    append(std::move(event));
+}
+
+namespace {
+constexpr Evening::Moment moments[] = {Evening::Moment::TimerStarted, Evening::Moment::TimeUp,
+                                       Evening::Moment::Buzz,         Evening::Moment::LockedOut,
+                                       Evening::Moment::Correct,      Evening::Moment::Wrong};
+}
+
+QByteArray Evening::momentCode(Moment moment) {
+    switch (moment) {
+    case Moment::TimerStarted:
+        return QByteArrayLiteral("timer");
+    case Moment::TimeUp:
+        return QByteArrayLiteral("timeup");
+    case Moment::Buzz:
+        return QByteArrayLiteral("buzz");
+    case Moment::LockedOut:
+        return QByteArrayLiteral("lockout");
+    case Moment::Correct:
+        return QByteArrayLiteral("correct");
+    case Moment::Wrong:
+        break;
+    }
+    return QByteArrayLiteral("wrong");
+}
+
 // Every change goes through here, whether made now or read back from the kept game, so the record read
 // back is the record that was kept. What does not fit the record as it stands (taking back an award that
 // is taken back already, giving back one that is not the last taken back) changes nothing.
@@ -197,6 +233,7 @@ void Evening::append(Event event) {
         givingBack_.removeLast();
         break;
     case Kind::Race:
+    case Kind::Quiz:
         break;
     }
     event.round = round();
@@ -228,6 +265,9 @@ QByteArray Evening::lineOf(const Event& e) {
         return "takeback;" + at + ';' + number(e.award) + ';' + handCode(e.hand);
     case Event::Kind::GiveBack:
         return "giveback;" + at + ';' + number(e.award) + ';' + handCode(e.hand);
+    case Event::Kind::Quiz:
+        return "quiz;" + at + ';' + momentCode(e.moment) + ';' + number(e.slot) + ';' +
+               QUrl::toPercentEncoding(e.team) + ';' + number(e.points);
     case Event::Kind::Race:
         break;
     }
@@ -285,12 +325,54 @@ Evening Evening::fromLines(const QList<QByteArray>& lines) {
                 e.standings.append(
                     {static_cast<Int16>(*slot), QUrl::fromPercentEncoding(s[2]), static_cast<Int32>(*score)});
             }
+        } else if (key == "quiz" && f.size() >= 6) {
+            const auto slot = numberOf(f[3]), value = numberOf(f[5]);
+            const auto* moment = std::find_if(std::begin(moments), std::end(moments),
+                                              [&](Moment m) { return momentCode(m) == f[2]; });
+            if (!slot || !value || *slot < -1 || *slot >= teamSlots || *value < int32Min ||
+                *value > int32Max || moment == std::end(moments))
+                continue;
+            e.points = static_cast<Int32>(*value);
+            e.kind = Event::Kind::Quiz;
+            e.moment = *moment;
+            e.slot = static_cast<Int16>(*slot);
+            e.team = *slot < 0 ? QString() : QUrl::fromPercentEncoding(f[4]);
         } else {
             continue;
         }
         read.append(std::move(e));
     }
     return read;
+}
+
+QString momentName(Evening::Moment moment) {
+    using Moment = Evening::Moment;
+    switch (moment) {
+    case Moment::TimerStarted:
+        return QStringLiteral("타이머 시작");
+    case Moment::TimeUp:
+        return QStringLiteral("시간 종료");
+    case Moment::Buzz:
+        return QStringLiteral("버저");
+    case Moment::LockedOut:
+        return QStringLiteral("미리 눌러 1초 잠김");
+    case Moment::Correct:
+        return QStringLiteral("정답");
+    case Moment::Wrong:
+        break;
+    }
+    return QStringLiteral("오답");
+}
+
+QString momentDetail(const Evening::Event& event) {
+    using Moment = Evening::Moment;
+    if (event.moment == Moment::TimerStarted)
+        return QStringLiteral("%1 %2초").arg(momentName(event.moment)).arg(event.points);
+    if (event.moment == Moment::Buzz)
+        return event.points == 0
+                   ? QStringLiteral("%1 (1등)").arg(momentName(event.moment))
+                   : QStringLiteral("%1 (+%2ms)").arg(momentName(event.moment)).arg(event.points);
+    return momentName(event.moment);
 }
 
 } // namespace game

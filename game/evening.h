@@ -30,8 +30,11 @@ public:
         Int32 score = 0;
     };
 
+    // A moment of a quiz's question: the answer timer and the teams' buzzers.
+    enum class Moment { TimerStarted, TimeUp, Buzz, LockedOut, Correct, Wrong };
+
     struct Event {
-        enum class Kind { Award, TakeBack, GiveBack, Race };
+        enum class Kind { Award, TakeBack, GiveBack, Race, Quiz };
         Kind kind = Kind::Award;
         QDateTime at;
         int round = 1; // races run this evening + 1, when it happened
@@ -42,6 +45,9 @@ public:
         Int32 points = 0;
         int award = -1;            // TakeBack, GiveBack: the index of the award's event
         QList<Standing> standings; // Race: every team in play, in slot order, as the race left them
+        // Quiz: what happened; slot and team whose (-1 and "" for none); in points, the timer's length in
+        // seconds when it started, a buzz's milliseconds after the first.
+        Moment moment = Moment::Buzz;
     };
 
     // A new evening, started now: its record is empty and its name is the time it started.
@@ -75,6 +81,10 @@ public:
     void gaveBack(int award, Hand hand);
     // A race closes its round.
     void raceEnded(const QList<Standing>& standings);
+    // A moment of the quiz, of a team (slot, name) or of none (-1, "").
+    void quizMoment(Moment moment, Int16 slot, const QString& team, Int32 value = 0);
+    // Its code in the kept game and the record's table ("buzz", "wrong", ...).
+    static QByteArray momentCode(Moment moment);
 
     // Told after every change of the program's evening (evening()), with the event that changed it; a
     // record read back or copied tells nobody.
@@ -100,6 +110,11 @@ private:
     QList<int> givingBack_;   // awards taken back, the last taken back last, until a new award
     QList<QByteArray> lines_; // each event's line of the kept game, made once as it happens
 };
+
+// What a moment of the quiz is called on every screen and in the record: "버저", "오답", ...
+QString momentName(Evening::Moment moment);
+// The moment with its detail, as the record says it: "버저 (+20ms)", "타이머 시작 30초".
+QString momentDetail(const Evening::Event& event);
 
 // The program-wide evening.
 Evening& evening();

@@ -40,6 +40,16 @@ Keeper& keeper() {
     return one;
 }
 
+QMap<QByteArray, QByteArray>& keptSettings() {
+    static QMap<QByteArray, QByteArray> settings;
+    return settings;
+}
+
+void Keeper::noted(const Pending& pending) {
+    if (!lastPath_.isEmpty())
+        keep(pending, lastUnsaved_);
+}
+
 void Keeper::changed(const Pending& pending) {
     keep(pending, std::nullopt);
 }
@@ -81,6 +91,7 @@ std::optional<KeptGame> Keeper::unsavedGame() const {
 
 void Keeper::resume(const KeptGame& game) {
     state() = game.state;
+    keptSettings() = game.settings;
     resuming_ = game;
 }
 
@@ -104,12 +115,12 @@ QString Keeper::waitUntilKept() {
 // over a board saved later and be saved over it. A write that failed is tried again at the next change.
 void Keeper::keep(const Pending& pending, std::optional<bool> mark) {
     const QString path = keptGamePath();
-    const QByteArray game = writeKeptGame({state(), pending, false, evening()});
+    const QByteArray game = writeKeptGame({state(), pending, false, evening(), keptSettings()});
     const bool unsaved = mark.value_or(true);
     if (path == lastPath_ && game == lastGame_ && (!mark || *mark == lastUnsaved_) && failure().isEmpty())
         return;
-    keptGameFile().replace(path, unsaved ? writeKeptGame({state(), pending, true, evening()}) : game,
-                           !unsaved);
+    keptGameFile().replace(
+        path, unsaved ? writeKeptGame({state(), pending, true, evening(), keptSettings()}) : game, !unsaved);
     lastPath_ = path;
     lastGame_ = game;
     lastUnsaved_ = unsaved;

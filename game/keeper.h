@@ -24,6 +24,10 @@ public:
     // that added nothing, an arrow that refused).
     void changed(const Pending& pending);
 
+    // After a line of the record or a kept setting that changes nothing of the board: kept, marked as the
+    // game was (saved or not). Nothing before a board was started.
+    void noted(const Pending& pending);
+
     // After a successful save: kept as saved, so the next start asks nothing. Returns why it could not
     // be kept ("" when it was), for the save to tell the operator.
     QString saved(const Pending& pending);
@@ -58,6 +62,10 @@ private:
 
 // What the operator is told while the game cannot be kept, given why.
 QString notKept(const QString& reason);
+
+// What rooms beside the board keep with the game in play (kept_game.h), by name; a game continued from
+// the kept one gets them back before its board starts.
+QMap<QByteArray, QByteArray>& keptSettings();
 
 // The program-wide keeper.
 Keeper& keeper();

@@ -44,6 +44,10 @@ QByteArray writeKeptGame(const KeptGame& game) {
     bytes += pending + lineEnd();
     for (const QByteArray& line : game.evening.lines())
         bytes += line + lineEnd();
+    for (auto it = game.settings.cbegin(); it != game.settings.cend(); ++it)
+        if (isSettingName(it.key()) && it.value().size() <= settingValueLimit)
+            bytes +=
+                QByteArrayLiteral("setting;") + it.key() + ';' + it.value().toPercentEncoding() + lineEnd();
     bytes += lineEnd();
     // The raced scores: with no points pending the writer never meets a sum beyond 32 bits.
     return bytes + writeBoard(game.state, Pending{}).bytes;
@@ -64,6 +68,11 @@ std::optional<KeptGame> readKeptGame(QByteArrayView bytes) {
             game.unsaved = fields.value(1) == "1";
         } else if (key == "board") {
             game.state.Save_Name = QUrl::fromPercentEncoding(fields.value(1));
+        } else if (key == "setting" && fields.size() == 3 && isSettingName(fields[1]) &&
+                   game.settings.size() < settingsLimit) {
+            const QByteArray value = QByteArray::fromPercentEncoding(fields[2]);
+            if (value.size() <= settingValueLimit)
+                game.settings.insert(fields[1], value);
         } else if (key == "pending") {
             for (int i = 0; i + 1 < fields.size() && i < teamSlots; ++i)
                 platform::skipOnError(
@@ -71,6 +80,12 @@ std::optional<KeptGame> readKeptGame(QByteArrayView bytes) {
         }
     }
     return game;
+}
+
+bool isSettingName(QByteArrayView name) {
+    return !name.isEmpty() && name.size() <= 32 && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+    });
 }
 
 bool sameBoard(const Module1& a, const Module1& b) {

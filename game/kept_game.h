@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QMap>
 #include <QString>
 #include <optional>
 
@@ -21,6 +22,7 @@
 //     pending;20;0;-5 CR LF            each team's pending points, in slot order
 //     evening;2026-12-12_19-30-15 CR LF   the evening's record (evening.h): its name, then a line an
 //     award;2026-12-12T19:31:05;1;30;laptop;%EC%86%8C%EB%A7%9D CR LF    event, in order
+//     setting;answer-seconds;30 CR LF  what rooms beside the board keep with the game
 //     CR LF                            the end of its own lines
 //     3;500;50 CR LF  믿음;100 CR LF  ...  CR LF   the board, scores as raced (pending points apart)
 //
@@ -39,7 +41,15 @@ struct KeptGame {
     Pending pending;
     bool unsaved = false;
     Evening evening; // a kept game of an earlier version has none: an evening continued from it starts one
+    // What rooms beside the board keep with the game (the answer timer's length), by name: a line
+    // "setting;answer-seconds;30" each. A kept game of an earlier version has none.
+    QMap<QByteArray, QByteArray> settings;
 };
+
+// A setting's name: a few lowercase letters, digits and dashes; its value at most this many bytes.
+bool isSettingName(QByteArrayView name);
+inline constexpr qsizetype settingValueLimit = 256;
+inline constexpr qsizetype settingsLimit = 32;
 
 QByteArray writeKeptGame(const KeptGame& game);
 

@@ -91,6 +91,14 @@ QByteArray table(const game::Evening& evening) {
                         QStringLiteral("%1에 준 점수")
                             .arg(events[e.award].at.toString(QStringLiteral("HH:mm:ss")))});
             break;
+        case Event::Kind::Quiz:
+            out += row(
+                {when, round, game::momentName(e.moment), e.slot < 0 ? QString() : team, e.team, QString(),
+                 QString(),
+                 e.moment == game::Evening::Moment::TimerStarted || e.moment == game::Evening::Moment::Buzz
+                     ? game::momentDetail(e)
+                     : QString()});
+            break;
         case Event::Kind::Race: {
             ++race;
             const QList<int> place = places(e.standings);

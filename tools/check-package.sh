@@ -52,7 +52,9 @@ check "desktop entry validates" 'judged_clean ": (error|warning): " desktop-file
 
 check "program in its own folder" '[[ -x $root/usr/lib/scoreboard/scoreboard ]]'
 check "command on the PATH" '[[ -L $root/usr/bin/scoreboard && $(readlink -f $root/usr/bin/scoreboard) == $root/usr/lib/scoreboard/scoreboard ]]'
-check "start sound in the data folder" '[[ $(file -b $root/usr/share/scoreboard/start.wav) == RIFF*WAVE* ]]'
+for sound in start tick timeup buzz; do
+    check "$sound sound in the data folder" "[[ \$(file -b $root/usr/share/scoreboard/$sound.wav) == RIFF*WAVE* ]]"
+done
 check "desktop entry" '[[ -f $desktop ]] && grep -q "^Exec=scoreboard$" $desktop && grep -q "^Icon=scoreboard$" $desktop'
 check "desktop entry in Korean and English" 'grep -q "^Name=NUV Scoreboard$" $desktop && grep -q "^Name\[ko\]=NUV 점수판$" $desktop'
 for size in 16 32 48 64 128 256; do

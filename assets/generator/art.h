@@ -63,6 +63,9 @@ IndexedImage drawHandCursor(int scale = 1);                // 32 x 32, hot spot 
 // Sound.
 inline constexpr int kSampleRate = 22050;
 std::vector<std::int16_t> synthesiseStartSound();
+std::vector<std::int16_t> synthesiseTickSound();
+std::vector<std::int16_t> synthesiseTimeUpSound();
+std::vector<std::int16_t> synthesiseBuzzSound();
 
 const Palette16& standardPalette();
 // The entries of the standard table that the icon uses.

@@ -199,6 +199,9 @@ void run(const QString& outDir) {
     }
 
     save("start.wav", encodeWavMono16(synthesiseStartSound(), kSampleRate));
+    save("tick.wav", encodeWavMono16(synthesiseTickSound(), kSampleRate));
+    save("timeup.wav", encodeWavMono16(synthesiseTimeUpSound(), kSampleRate));
+    save("buzz.wav", encodeWavMono16(synthesiseBuzzSound(), kSampleRate));
 }
 
 } // namespace

@@ -47,7 +47,7 @@ rm -rf "$out/stage"
 mkdir -p "$stage"
 cp "$build/app/scoreboard.exe" "$stage/"
 x86_64-w64-mingw32-strip --strip-unneeded "$stage/scoreboard.exe"
-cp "$top/assets/start.wav" "$stage/"
+cp "$top/assets/"{start,tick,timeup,buzz}.wav "$stage/"
 cp "$top/COPYING" "$stage/COPYING.txt"
 # Qt's plugins that the program loads: the Windows platform, and the GIF and ICO readers of its pictures
 # (its BMPs, PNGs and the cursor Qt reads itself).

@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
+// The quiz through the real screens and keys, on a clock the test moves: the answer timer on the board
+// and the desk (start, pause, resume, stop, its marked seconds and its end, its sounds and when they stay
+// silent), the buzzers by key (the first press wins, the others are locked and listed, 오답 reopens
+// without the wrong team, 정답 ends it), and the evening's record of it all.
+#include "board/extensions.h"
+#include "board_builders.h"
+#include "desk/desk.h"
+#include "game/evening.h"
+#include "game/keeper.h"
+#include "keyboard/board_keys.h"
+#include "quiz/quiz.h"
+#include "quiz/quiz_desk.h"
+#include "quiz/timer_face.h"
+#include "record/handout.h"
+#include "setup_builders.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using quiz::Quiz;
+using testing::u;
+using testing::board_play::screen;
+
+namespace {
+
+quiz::TimerFace* face() {
+    return screen().window ? screen().window->findChild<quiz::TimerFace*>() : nullptr;
+}
+
+quiz::QuizDeskPart* deskPart() {
+    return desk::current() ? desk::current()->findChild<quiz::QuizDeskPart*>() : nullptr;
+}
+
+void keyOnTheBoard(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(screen().window.get(), key, modifiers);
+}
+
+QStringList played(const QStringList& paths) {
+    QStringList names;
+    for (const QString& path : paths)
+        names << path.section(u'/', -1);
+    return names;
+}
+
+QStringList quizLines() {
+    QStringList lines;
+    const game::Evening& evening = game::evening();
+    for (const game::Evening::Event& e : evening.events())
+        if (e.kind == game::Evening::Event::Kind::Quiz)
+            lines << (e.slot < 0 ? game::momentDetail(e) : e.team + u' ' + game::momentDetail(e));
+    return lines;
+}
+
+} // namespace
+
+class QuizTest : public testing::GuiTest {
+    Q_OBJECT
+
+    qint64 clock = 0;
+
+    void setUp() override {
+        game::evening() = game::Evening{};
+        desk::attachToBoard();
+        keyboard::attachToBoard();
+        Quiz::attach();
+        quiz::addToDesk();
+        Quiz::instance().setClock([this] { return clock; });
+        clock = 1000;
+        testing::setup_play::startBoardOn(QGuiApplication::primaryScreen(), {0, 1, 2});
+        QVERIFY(screen().isLoaded());
+        screen().window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(screen().window.get()));
+    }
+    void tearDown() override {
+        Quiz::detach();
+        desk::removePart(QStringLiteral("quiz"));
+        keyboard::detachFromBoard();
+        desk::detachFromBoard();
+        testing::unloadScreens();
+    }
+
+    // Moves the clock on in steps of 100 ms, as the timer's own ticker would.
+    void wait(qint64 ms) {
+        for (qint64 end = clock + ms; clock < end;) {
+            clock = std::min(end, clock + 100);
+            Quiz::instance().tick();
+        }
+    }
+
+private slots:
+    void theTimerOnTheBoard() {
+        keyOnTheBoard(Qt::Key_F7);
+        QVERIFY(face()->isVisible());
+        QCOMPARE(face()->timerText(), u("30"));
+        wait(1000);
+        QCOMPARE(face()->timerText(), u("29"));
+        keyOnTheBoard(Qt::Key_F7); // pause
+        wait(5000);
+        QCOMPARE(face()->timerText(), u("29"));
+        keyOnTheBoard(Qt::Key_F7); // resume
+        wait(23500);
+        QCOMPARE(face()->timerText(), u("6"));
+        QVERIFY(!Quiz::instance().isMarked());
+        QVERIFY(played(env->sound.played).isEmpty());
+        wait(1000);
+        QVERIFY(Quiz::instance().isMarked());
+        wait(4500);
+        QCOMPARE(face()->timerText(), u("시간 종료!"));
+        QCOMPARE(played(env->sound.played), (QStringList{u("tick.wav"), u("tick.wav"), u("tick.wav"),
+                                                         u("tick.wav"), u("tick.wav"), u("timeup.wav")}));
+        wait(3000);
+        QVERIFY(face()->isHidden());
+        QCOMPARE(quizLines(), (QStringList{u("타이머 시작 30초"), u("시간 종료")}));
+
+        // Shift+F7 stops and hides it at once.
+        keyOnTheBoard(Qt::Key_F7);
+        QVERIFY(face()->isVisible());
+        keyOnTheBoard(Qt::Key_F7, Qt::ShiftModifier);
+        QVERIFY(face()->isHidden());
+        QCOMPARE(Quiz::instance().timer().state(), quiz::AnswerTimer::State::Hidden);
+    }
+
+    // The race's start sound owns the speaker: the timer's end over a race is seen, not heard; muted, it
+    // is never heard.
+    void soundsGiveWayToTheRace() {
+        screen().Add_Score(0) = 10;
+        Quiz::instance().setTimerLength(3);
+        keyOnTheBoard(Qt::Key_F7);
+        QCOMPARE(board::operations::startRace().outcome, board::operations::Race::Outcome::Started);
+        env->sound.played.clear();
+        wait(3000);
+        QCOMPARE(face()->timerText(), u("시간 종료!"));
+        QVERIFY2(played(env->sound.played).isEmpty(), qPrintable(env->sound.played.join(u' ')));
+
+        testing::unloadScreens();
+        testing::setup_play::startBoardOn(QGuiApplication::primaryScreen(), {0, 1, 2});
+        Quiz::instance().setMuted(true);
+        keyOnTheBoard(Qt::Key_F7);
+        wait(3000);
+        QCOMPARE(face()->timerText(), u("시간 종료!"));
+        QVERIFY(env->sound.played.isEmpty());
+    }
+
+    // The length is chosen on the desk and kept with the game: a game continued after a crash has it.
+    void theLengthIsKeptWithTheGame() {
+        keyOnTheBoard(Qt::Key_F2);
+        QTRY_VERIFY(deskPart());
+        const QList<QPushButton*> preset = deskPart()->findChildren<QPushButton*>();
+        const auto fifteen =
+            std::find_if(preset.begin(), preset.end(), [](QPushButton* b) { return b->text() == u("15"); });
+        QVERIFY(fifteen != preset.end());
+        (*fifteen)->click();
+        QCOMPARE(Quiz::instance().timer().length(), 15);
+        QCOMPARE(game::Keeper::waitUntilKept(), QString());
+        QFile kept(env->folder() + u("/.kept-game"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QVERIFY(kept.readAll().contains("setting;answer-seconds;15\r\n"));
+        QCOMPARE(Quiz::instance().setTimerLength(601), false);
+        QCOMPARE(Quiz::instance().timer().length(), 15);
+    }
+
+    // Two teams' keys: team 3 presses first and wins, team 1 20 ms later is listed; a digit that is a
+    // buzzer opens no entry box while the buzzers are open; 오답 reopens for team 1 only; 정답 ends it.
+    void keyBuzzers() {
+        keyOnTheBoard(Qt::Key_F2);
+        QTRY_VERIFY(deskPart());
+        deskPart()->assignKey(2);
+        QTest::keyClick(desk::current(), Qt::Key_C);
+        deskPart()->assignKey(0);
+        QTest::keyClick(desk::current(), Qt::Key_1);
+        deskPart()->assignKey(1);
+        QTest::keyClick(desk::current(), Qt::Key_F5); // the program's key: refused
+        QCOMPARE(Quiz::instance().slotOfKey(QKeyCombination(Qt::Key_C)), 2);
+        QCOMPARE(Quiz::instance().slotOfKey(QKeyCombination(Qt::Key_1)), 0);
+        QVERIFY(!Quiz::instance().keys().contains(1));
+
+        Quiz::instance().setTimerLength(20);
+        keyOnTheBoard(Qt::Key_F7);
+        wait(2000);
+        keyOnTheBoard(Qt::Key_F9);
+        QVERIFY(Quiz::instance().round().isOpen());
+        keyOnTheBoard(Qt::Key_C);
+        clock += 20;
+        keyOnTheBoard(Qt::Key_1);
+        QVERIFY(!board::operations::entryBoxOpen());
+        QCOMPARE(Quiz::instance().round().winner(), 2);
+        QCOMPARE(face()->winnerText(), u("🔔 사랑"));
+        auto* mark = screen().window->findChild<QWidget*>(u("buzzerMark"));
+        QVERIFY(mark && mark->isVisible());
+        QVERIFY(mark->geometry().contains(board::extensions::nameButtonRect(2)));
+        QCOMPARE(deskPart()->pressesShown(), (QStringList{u("1. 사랑"), u("2. 믿음 +20ms")}));
+        QCOMPARE(played(env->sound.played), QStringList{u("buzz.wav")});
+        // The timer waits while the team answers.
+        QCOMPARE(Quiz::instance().timer().state(), quiz::AnswerTimer::State::Paused);
+        wait(5000);
+        QCOMPARE(face()->timerText(), u("18"));
+
+        deskPart()->findChild<QPushButton*>(u("wrong"))->click();
+        QVERIFY(Quiz::instance().round().isOpen());
+        QCOMPARE(Quiz::instance().timer().state(), quiz::AnswerTimer::State::Running);
+        keyOnTheBoard(Qt::Key_C); // locked out for this question
+        QVERIFY(Quiz::instance().round().isOpen());
+        keyOnTheBoard(Qt::Key_1);
+        QCOMPARE(Quiz::instance().round().winner(), 0);
+        deskPart()->findChild<QPushButton*>(u("correct"))->click();
+        QCOMPARE(Quiz::instance().round().state(), quiz::BuzzerRound::State::Closed);
+        QVERIFY(face()->isHidden());
+
+        // Closed, the digit is the board's again: it opens team 1's entry box.
+        keyOnTheBoard(Qt::Key_1);
+        QVERIFY(board::operations::entryBoxOpen());
+
+        QCOMPARE(quizLines(),
+                 (QStringList{u("타이머 시작 20초"), u("사랑 버저 (1등)"), u("믿음 버저 (+20ms)"),
+                              u("사랑 오답"), u("믿음 버저 (1등)"), u("믿음 정답")}));
+        const QString table = QString::fromUtf8(record::table(game::evening()));
+        QVERIFY2(table.contains(u(",사랑,,,버저 (1등)")), qPrintable(table));
+        QVERIFY(table.contains(u("오답,3,사랑")));
+    }
+};
+
+QTEST_MAIN(QuizTest)
+#include "test_quiz.moc"
