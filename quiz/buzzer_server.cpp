@@ -151,7 +151,7 @@ QList<PhoneBuzzer> BuzzerServer::phones() const {
         if (page.channel && page.channel->isOpen())
             phones << PhoneBuzzer{page.slot, page.roundTrip ? static_cast<int>(*page.roundTrip) : -1};
     std::stable_sort(phones.begin(), phones.end(),
-                     [](const PhoneBuzzer& a, const PhoneBuzzer& b) { return a.slot < b.slot; });
+                     [](PhoneBuzzer a, PhoneBuzzer b) { return a.slot < b.slot; });
     return phones;
 }
 
@@ -290,7 +290,7 @@ QByteArray BuzzerServer::route(const http::Request& request, const BuzzerTeam* t
                                         {"icon.png", "image/png"},
                                         {"push", nullptr}};
     const auto found =
-        std::find_if(std::begin(served), std::end(served), [&](const Served& s) { return file == s.file; });
+        std::find_if(std::begin(served), std::end(served), [&](Served s) { return file == s.file; });
     if (found == std::end(served))
         return refusal(404, unknownAddress(), request);
     if (request.method != "GET")

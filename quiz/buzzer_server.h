@@ -128,3 +128,6 @@ private:
 };
 
 } // namespace quiz
+
+// Two integers: a list of them is moved as bytes.
+Q_DECLARE_TYPEINFO(quiz::PhoneBuzzer, Q_PRIMITIVE_TYPE);

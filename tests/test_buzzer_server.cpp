@@ -13,11 +13,17 @@ using testing::Reply;
 
 namespace {
 
-const QByteArray tokenA = "a8Jf3kQ0zP7wX2mN";
-const QByteArray tokenB = "Vt5yR1cL9bH4sD6e";
-const QByteArray oldTokenA = "oLd0ToKeNoFaAa11";
+QByteArray tokenA() {
+    return QByteArrayLiteral("a8Jf3kQ0zP7wX2mN");
+}
+QByteArray tokenB() {
+    return QByteArrayLiteral("Vt5yR1cL9bH4sD6e");
+}
+QByteArray oldTokenA() {
+    return QByteArrayLiteral("oLd0ToKeNoFaAa11");
+}
 
-QList<quiz::BuzzerTeam> teams(const QByteArray& a = tokenA, const QByteArray& b = tokenB) {
+QList<quiz::BuzzerTeam> teams(const QByteArray& a = tokenA(), const QByteArray& b = tokenB()) {
     QList<quiz::BuzzerTeam> all;
     if (!a.isEmpty())
         all << quiz::BuzzerTeam{0, QString::fromLatin1(a), QStringLiteral("<b>믿음</b>"),
@@ -63,7 +69,7 @@ private slots:
     void init() {
         server = std::make_unique<quiz::BuzzerServer>();
         // The first QR codes of the evening, then new ones for team A: its first address is an old one.
-        server->setTeams(teams(oldTokenA));
+        server->setTeams(teams(oldTokenA()));
         server->setTeams(teams());
         pressed.clear();
         server->onPress = [this](int slot) {
@@ -96,18 +102,18 @@ private slots:
             "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n";
         const QList<int> none;
         // The page names its team, escaped: a team's name is never markup.
-        QTest::newRow("the page") << QByteArray("GET") << at(tokenA) << ours << QByteArray() << 200 << none
+        QTest::newRow("the page") << QByteArray("GET") << at(tokenA()) << ours << QByteArray() << 200 << none
                                   << QByteArray("&lt;b&gt;믿음&lt;/b&gt;");
-        QTest::newRow("its script") << QByteArray("GET") << at(tokenA, "buzzer.js") << ours << QByteArray()
+        QTest::newRow("its script") << QByteArray("GET") << at(tokenA(), "buzzer.js") << ours << QByteArray()
                                     << 200 << none << QByteArray("pointerdown");
-        QTest::newRow("its style") << QByteArray("GET") << at(tokenB, "buzzer.css") << ours << QByteArray()
+        QTest::newRow("its style") << QByteArray("GET") << at(tokenB(), "buzzer.css") << ours << QByteArray()
                                    << 200 << none << QByteArray("#buzzer");
-        QTest::newRow("its icon") << QByteArray("GET") << at(tokenB, "icon.png") << ours << QByteArray()
+        QTest::newRow("its icon") << QByteArray("GET") << at(tokenB(), "icon.png") << ours << QByteArray()
                                   << 200 << none << QByteArray("PNG");
-        QTest::newRow("a press") << QByteArray("POST") << at(tokenA, "press") << page << QByteArray() << 200
+        QTest::newRow("a press") << QByteArray("POST") << at(tokenA(), "press") << page << QByteArray() << 200
                                  << QList<int>{0} << QByteArray("0번 팀이 눌렀습니다");
         QTest::newRow("a press answered otherwise")
-            << QByteArray("POST") << at(tokenB, "press") << page << QByteArray() << 409 << QList<int>{3}
+            << QByteArray("POST") << at(tokenB(), "press") << page << QByteArray() << 409 << QList<int>{3}
             << QByteArray("이미 다른 팀이 눌렀습니다");
 
         QTest::newRow("an unknown token") << QByteArray("GET") << at("0000000000000000") << ours
@@ -115,53 +121,54 @@ private slots:
         QTest::newRow("a press of an unknown token")
             << QByteArray("POST") << at("0000000000000000", "press") << page << QByteArray() << 404 << none
             << QByteArray("QR");
-        QTest::newRow("half a token") << QByteArray("POST") << at(tokenA.left(8), "press") << page
+        QTest::newRow("half a token") << QByteArray("POST") << at(tokenA().left(8), "press") << page
                                       << QByteArray() << 404 << none << QByteArray();
-        QTest::newRow("a token and more") << QByteArray("POST") << at(tokenA + "x", "press") << page
+        QTest::newRow("a token and more") << QByteArray("POST") << at(tokenA() + "x", "press") << page
                                           << QByteArray() << 404 << none << QByteArray();
         QTest::newRow("the old token's page")
-            << QByteArray("GET") << at(oldTokenA) << ours << QByteArray() << 404 << none << QByteArray();
-        QTest::newRow("the old token's press") << QByteArray("POST") << at(oldTokenA, "press") << page
+            << QByteArray("GET") << at(oldTokenA()) << ours << QByteArray() << 404 << none << QByteArray();
+        QTest::newRow("the old token's press") << QByteArray("POST") << at(oldTokenA(), "press") << page
                                                << QByteArray() << 404 << none << QByteArray();
-        QTest::newRow("the old token's push") << QByteArray("GET") << at(oldTokenA, "push") << page + upgrade
-                                              << QByteArray() << 404 << none << QByteArray();
+        QTest::newRow("the old token's push")
+            << QByteArray("GET") << at(oldTokenA(), "push") << page + upgrade << QByteArray() << 404 << none
+            << QByteArray();
         QTest::newRow("no token") << QByteArray("GET") << QByteArray("/b//") << ours << QByteArray() << 404
                                   << none << QByteArray();
         QTest::newRow("the token without its slash")
-            << QByteArray("GET") << "/b/" + tokenA << ours << QByteArray() << 404 << none << QByteArray();
+            << QByteArray("GET") << "/b/" + tokenA() << ours << QByteArray() << 404 << none << QByteArray();
         QTest::newRow("outside the buzzers")
             << QByteArray("GET") << QByteArray("/") << ours << QByteArray() << 404 << none << QByteArray();
-        QTest::newRow("another file") << QByteArray("GET") << at(tokenA, "state") << ours << QByteArray()
+        QTest::newRow("another file") << QByteArray("GET") << at(tokenA(), "state") << ours << QByteArray()
                                       << 404 << none << QByteArray();
 
-        QTest::newRow("a press by GET") << QByteArray("GET") << at(tokenA, "press") << page << QByteArray()
+        QTest::newRow("a press by GET") << QByteArray("GET") << at(tokenA(), "press") << page << QByteArray()
                                         << 405 << none << QByteArray();
-        QTest::newRow("a press by PUT") << QByteArray("PUT") << at(tokenA, "press") << page << QByteArray()
+        QTest::newRow("a press by PUT") << QByteArray("PUT") << at(tokenA(), "press") << page << QByteArray()
                                         << 405 << none << QByteArray();
         QTest::newRow("a POST to the page")
-            << QByteArray("POST") << at(tokenA) << page << QByteArray() << 405 << none << QByteArray();
-        QTest::newRow("a press without an origin") << QByteArray("POST") << at(tokenA, "press") << ours
+            << QByteArray("POST") << at(tokenA()) << page << QByteArray() << 405 << none << QByteArray();
+        QTest::newRow("a press without an origin") << QByteArray("POST") << at(tokenA(), "press") << ours
                                                    << QByteArray() << 403 << none << QByteArray();
         QTest::newRow("a press from another site")
-            << QByteArray("POST") << at(tokenA, "press") << ours + "Origin: http://quiz.invalid\r\n"
+            << QByteArray("POST") << at(tokenA(), "press") << ours + "Origin: http://quiz.invalid\r\n"
             << QByteArray() << 403 << none << QByteArray();
         QTest::newRow("a press from another port")
-            << QByteArray("POST") << at(tokenA, "press") << ours + "Origin: http://127.0.0.1:1\r\n"
+            << QByteArray("POST") << at(tokenA(), "press") << ours + "Origin: http://127.0.0.1:1\r\n"
             << QByteArray() << 403 << none << QByteArray();
         QTest::newRow("a name that points here")
-            << QByteArray("POST") << at(tokenA, "press")
+            << QByteArray("POST") << at(tokenA(), "press")
             << QByteArray("Host: buzzer.invalid:{port}\r\nOrigin: http://buzzer.invalid:{port}\r\n")
             << QByteArray() << 403 << none << QByteArray();
-        QTest::newRow("no host") << QByteArray("GET") << at(tokenA) << QByteArray() << QByteArray() << 403
+        QTest::newRow("no host") << QByteArray("GET") << at(tokenA()) << QByteArray() << QByteArray() << 403
                                  << none << QByteArray();
-        QTest::newRow("a press with a body") << QByteArray("POST") << at(tokenA, "press") << page
+        QTest::newRow("a press with a body") << QByteArray("POST") << at(tokenA(), "press") << page
                                              << QByteArray(R"({"team":3})") << 400 << none << QByteArray();
         QTest::newRow("a push from another site")
-            << QByteArray("GET") << at(tokenA, "push") << ours + "Origin: http://quiz.invalid\r\n" + upgrade
+            << QByteArray("GET") << at(tokenA(), "push") << ours + "Origin: http://quiz.invalid\r\n" + upgrade
             << QByteArray() << 403 << none << QByteArray();
-        QTest::newRow("a push that is no WebSocket")
-            << QByteArray("GET") << at(tokenA, "push") << page << QByteArray() << 400 << none << QByteArray();
-        QTest::newRow("an oversized press") << QByteArray("POST") << at(tokenA, "press") << page
+        QTest::newRow("a push that is no WebSocket") << QByteArray("GET") << at(tokenA(), "push") << page
+                                                     << QByteArray() << 400 << none << QByteArray();
+        QTest::newRow("an oversized press") << QByteArray("POST") << at(tokenA(), "press") << page
                                             << QByteArray(2000, 'x') << 413 << none << QByteArray();
     }
     void whatAnAddressAnswers() {
@@ -191,7 +198,7 @@ private slots:
 
     // A phone that opens an old QR code reads why in its browser, not a line of JSON.
     void anOldAddressOpenedInABrowser() {
-        const Reply reply = testing::sendRaw(port, "GET " + at(oldTokenA) + " HTTP/1.1\r\nHost: " + host() +
+        const Reply reply = testing::sendRaw(port, "GET " + at(oldTokenA()) + " HTTP/1.1\r\nHost: " + host() +
                                                        "\r\nAccept: text/html\r\n\r\n");
         QCOMPARE(reply.status, 404);
         QVERIFY(reply.headers.value("content-type").startsWith("text/html"));
@@ -200,7 +207,7 @@ private slots:
 
     void aPressWithNobodyToTakeIt() {
         server->onPress = nullptr;
-        const Reply reply = testing::sendRaw(port, press(tokenA));
+        const Reply reply = testing::sendRaw(port, press(tokenA()));
         QCOMPARE(reply.status, 503);
         QVERIFY(hasHangul(reply.text()));
     }
@@ -208,7 +215,7 @@ private slots:
     // Presses of both teams, sent one after another on connections of their own, reach the program in the
     // order they were sent, each with its own team's slot.
     void pressesReachTheProgramInTheOrderSent() {
-        const QList<QByteArray> order = {tokenB, tokenA, tokenA, tokenB, tokenA, tokenB};
+        const QList<QByteArray> order = {tokenB(), tokenA(), tokenA(), tokenB(), tokenA(), tokenB()};
         std::vector<std::unique_ptr<QTcpSocket>> phones;
         for (qsizetype i = 0; i < order.size(); ++i) {
             auto socket = std::make_unique<QTcpSocket>();
@@ -228,9 +235,9 @@ private slots:
     // the newest at once.
     void eachTeamHearsItsOwn() {
         testing::PushListener a1, a2, b;
-        QVERIFY(a1.open(port, {}, at(tokenA, "push")));
-        QVERIFY(a2.open(port, {}, at(tokenA, "push"), QStringLiteral("127.0.0.2")));
-        QVERIFY(b.open(port, {}, at(tokenB, "push"), QStringLiteral("127.0.0.3")));
+        QVERIFY(a1.open(port, {}, at(tokenA(), "push")));
+        QVERIFY(a2.open(port, {}, at(tokenA(), "push"), QStringLiteral("127.0.0.2")));
+        QVERIFY(b.open(port, {}, at(tokenB(), "push"), QStringLiteral("127.0.0.3")));
         server->publish(0, R"({"state":"open"})");
         server->publish(3, R"({"state":"closed"})");
         server->publish(0, R"({"state":"first"})");
@@ -239,7 +246,7 @@ private slots:
         QTRY_COMPARE(b.heard, QStringList{R"({"state":"closed"})"});
 
         testing::PushListener late;
-        QVERIFY(late.open(port, {}, at(tokenB, "push"), QStringLiteral("127.0.0.4")));
+        QVERIFY(late.open(port, {}, at(tokenB(), "push"), QStringLiteral("127.0.0.4")));
         QTRY_COMPARE(late.heard, QStringList{R"({"state":"closed"})"});
         server->publish(3, R"({"state":"locked"})");
         QTRY_COMPARE(late.heard.size(), 2);
@@ -254,10 +261,10 @@ private slots:
         QTest::addColumn<QByteArray>("newB");
         QTest::addColumn<bool>("aEnds");
         QTest::addColumn<bool>("bEnds");
-        QTest::newRow("A's token renewed") << QByteArray("n3wT0kenF0rTeamA") << tokenB << true << false;
-        QTest::newRow("B gone") << tokenA << QByteArray() << false << true;
-        QTest::newRow("the tokens swapped") << tokenB << tokenA << true << true;
-        QTest::newRow("nothing changed") << tokenA << tokenB << false << false;
+        QTest::newRow("A's token renewed") << QByteArray("n3wT0kenF0rTeamA") << tokenB() << true << false;
+        QTest::newRow("B gone") << tokenA() << QByteArray() << false << true;
+        QTest::newRow("the tokens swapped") << tokenB() << tokenA() << true << true;
+        QTest::newRow("nothing changed") << tokenA() << tokenB() << false << false;
     }
     void pagesOfAnEndedAddress() {
         QFETCH(QByteArray, newA);
@@ -265,8 +272,8 @@ private slots:
         QFETCH(bool, aEnds);
         QFETCH(bool, bEnds);
         testing::PushListener a, b;
-        QVERIFY(a.open(port, {}, at(tokenA, "push")));
-        QVERIFY(b.open(port, {}, at(tokenB, "push"), QStringLiteral("127.0.0.2")));
+        QVERIFY(a.open(port, {}, at(tokenA(), "push")));
+        QVERIFY(b.open(port, {}, at(tokenB(), "push"), QStringLiteral("127.0.0.2")));
         QTRY_COMPARE(server->phones().size(), 2);
 
         server->setTeams(teams(newA, newB));
@@ -284,7 +291,7 @@ private slots:
         const auto pressOf = [&](const QByteArray& token) {
             return token == newA ? 200 : token == newB ? 409 : 404;
         };
-        for (const QByteArray& token : {tokenA, tokenB, QByteArray("n3wT0kenF0rTeamA")}) {
+        for (const QByteArray& token : {tokenA(), tokenB(), QByteArray("n3wT0kenF0rTeamA")}) {
             QCOMPARE(testing::get(port, at(token)).status, pressOf(token) == 404 ? 404 : 200);
             QCOMPARE(testing::sendRaw(port, press(token)).status, pressOf(token));
         }
@@ -296,15 +303,15 @@ private slots:
         QSignalSpy changed(server.get(), &quiz::BuzzerServer::phonesChanged);
         testing::PushListener b, a1;
         auto a2 = std::make_unique<testing::PushListener>();
-        QVERIFY(b.open(port, {}, at(tokenB, "push")));
-        QVERIFY(a1.open(port, {}, at(tokenA, "push"), QStringLiteral("127.0.0.2")));
-        QVERIFY(a2->open(port, {}, at(tokenA, "push"), QStringLiteral("127.0.0.3")));
+        QVERIFY(b.open(port, {}, at(tokenB(), "push")));
+        QVERIFY(a1.open(port, {}, at(tokenA(), "push"), QStringLiteral("127.0.0.2")));
+        QVERIFY(a2->open(port, {}, at(tokenA(), "push"), QStringLiteral("127.0.0.3")));
         QTRY_COMPARE(slotsOf(server->phones()), (QList<int>{0, 0, 3}));
         // Each page is pinged as it comes: its round trip is known at once.
         const auto measured = [this] {
             const QList<quiz::PhoneBuzzer> phones = server->phones();
             return std::all_of(phones.cbegin(), phones.cend(),
-                               [](const quiz::PhoneBuzzer& p) { return p.roundTripMs >= 0; });
+                               [](quiz::PhoneBuzzer p) { return p.roundTripMs >= 0; });
         };
         QTRY_VERIFY(measured());
         QVERIFY2(changed.count() >= 6, QByteArray::number(changed.count()));
@@ -319,20 +326,20 @@ private slots:
         QVERIFY(server->phones().isEmpty());
         QTRY_VERIFY(!a1.isConnected());
         QTRY_VERIFY(!b.isConnected());
-        QCOMPARE(testing::get(port, at(tokenA)).status, 0);
+        QCOMPARE(testing::get(port, at(tokenA())).status, 0);
     }
 
     // A flood from one address is refused and presses nothing, while another address is served.
     void aFloodIsItsSendersAlone() {
         int refused = 0, answered = 0;
         for (int i = 0; i < quiz::BuzzerServer::maxRequestsPerSecond + 6; ++i) {
-            const int status = testing::sendRaw(port, press(tokenA), QStringLiteral("127.0.0.5")).status;
+            const int status = testing::sendRaw(port, press(tokenA()), QStringLiteral("127.0.0.5")).status;
             refused += status == 429;
             answered += status == 200;
         }
         QVERIFY(refused >= 6);
         QCOMPARE(pressed.size(), answered);
-        QCOMPARE(testing::sendRaw(port, press(tokenB), QStringLiteral("127.0.0.6")).status, 409);
+        QCOMPARE(testing::sendRaw(port, press(tokenB()), QStringLiteral("127.0.0.6")).status, 409);
         QCOMPARE(pressed.last(), 3);
     }
 
@@ -351,8 +358,8 @@ private slots:
             std::count_if(held.begin(), held.end(),
                           [](const auto& s) { return s->state() == QAbstractSocket::ConnectedState; }),
             qsizetype{quiz::BuzzerServer::maxConnectionsPerAddress});
-        QCOMPARE(testing::sendRaw(port, press(tokenA), QStringLiteral("127.0.0.8")).status, 200);
-        QCOMPARE(testing::sendRaw(port, press(tokenA), QStringLiteral("127.0.0.7")).status, 200);
+        QCOMPARE(testing::sendRaw(port, press(tokenA()), QStringLiteral("127.0.0.8")).status, 200);
+        QCOMPARE(testing::sendRaw(port, press(tokenA()), QStringLiteral("127.0.0.7")).status, 200);
         QCOMPARE(pressed, (QList<int>{0, 0}));
     }
 };
