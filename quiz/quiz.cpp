@@ -8,6 +8,7 @@
 #include "game/evening.h"
 #include "game/keeper.h"
 #include "key_buzzers.h"
+#include "phone_buzzers.h"
 #include "platform/program.h"
 #include "platform/sound.h"
 #include "timer_face.h"
@@ -54,6 +55,7 @@ Quiz::Quiz() {
     ticker_.setTimerType(Qt::PreciseTimer);
     connect(&ticker_, &QTimer::timeout, this, &Quiz::tick);
     setClock({});
+    phones_ = new PhoneBuzzers(*this);
 }
 
 void Quiz::setClock(std::function<qint64()> clock) {
@@ -355,6 +357,8 @@ void Quiz::detach() {
     board::extensions::detach(QStringLiteral("quiz"));
     QObject::disconnect(listening());
     Quiz& q = instance();
+    q.phones_->setOn(false);
+    q.phones_->setListenAddress(QHostAddress::AnyIPv4);
     q.timer_ = AnswerTimer();
     q.round_ = BuzzerRound();
     q.keys_.clear();

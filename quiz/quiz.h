@@ -21,6 +21,8 @@
 // one of them cuts it off, as every new sound does.
 namespace quiz {
 
+class PhoneBuzzers;
+
 class Quiz final : public QObject {
     Q_OBJECT
 public:
@@ -74,6 +76,9 @@ public:
     int slotOfKey(QKeyCombination key) const;
     const QHash<int, QKeyCombination>& keys() const { return keys_; }
 
+    // The teams' phones as buzzers (phone_buzzers.h).
+    PhoneBuzzers& phoneBuzzers() { return *phones_; }
+
     // What the last press, answer or refusal came to, in words for the operator.
     const QString& lastSaid() const { return lastSaid_; }
 
@@ -104,6 +109,7 @@ private:
     AnswerTimer timer_;
     BuzzerRound round_;
     QTimer ticker_{this};
+    PhoneBuzzers* phones_ = nullptr;
     std::function<qint64()> clock_;
     QHash<int, QKeyCombination> keys_;
     QString lastSaid_;

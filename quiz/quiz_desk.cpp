@@ -3,7 +3,9 @@
 #include "quiz_desk.h"
 
 #include "board/operations.h"
+#include "buzzer_qr.h"
 #include "desk/desk.h"
+#include "phone_buzzers.h"
 #include "platform/fonts.h"
 #include "quiz.h"
 
@@ -123,6 +125,22 @@ QuizDeskPart::QuizDeskPart(QWidget* desk, Quiz& quiz) : QWidget(desk), quiz_(qui
         box->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(withTimer_, 4, 0, 1, 3);
     layout->addWidget(lockEarly_, 4, 3, 1, 2);
+    phonesOn_ = new QCheckBox(QStringLiteral("휴대폰 버저"));
+    phonesOn_->setObjectName(QStringLiteral("phoneBuzzers"));
+    phonesOn_->setFocusPolicy(Qt::NoFocus);
+    auto* renew = new QPushButton(QStringLiteral("새 주소"));
+    renew->setObjectName(QStringLiteral("renewBuzzers"));
+    renew->setFocusPolicy(Qt::NoFocus);
+    renew->setToolTip(QStringLiteral("팀마다 새 주소를 만듭니다: 예전 주소의 버저는 바로 끊깁니다."));
+    layout->addWidget(phonesOn_, 8, 0, 1, 2);
+    layout->addWidget(renew, 8, 2);
+    connect(phonesOn_, &QCheckBox::toggled, this, [this](bool on) {
+        if (!quiz_.phoneBuzzers().setOn(on))
+            said_->setText(QStringLiteral("휴대폰 버저를 켤 수 없습니다: 네트워크 포트를 열지 못했습니다."));
+        follow();
+    });
+    connect(renew, &QPushButton::clicked, this, [this] { quiz_.phoneBuzzers().renew(); });
+    connect(&quiz_.phoneBuzzers(), &PhoneBuzzers::changed, this, &QuizDeskPart::follow);
     presses_ = new QListWidget;
     presses_->setObjectName(QStringLiteral("presses"));
     presses_->setFocusPolicy(Qt::NoFocus);
@@ -164,6 +182,26 @@ QuizDeskPart::QuizDeskPart(QWidget* desk, Quiz& quiz) : QWidget(desk), quiz_(qui
     follow();
 }
 
+// How many phones hold a team's buzzer and how long their answers take, so a lagging phone shows.
+QString QuizDeskPart::phonesText(int slot) const {
+    QStringList trips;
+    int phones = 0;
+    for (const PhoneBuzzer& phone : quiz_.phoneBuzzers().phones()) {
+        if (phone.slot != slot)
+            continue;
+        ++phones;
+        trips << (phone.roundTripMs < 0 ? QStringLiteral("?") : QString::number(phone.roundTripMs));
+    }
+    return phones == 0 ? QString() : QStringLiteral("휴대폰 %1대 · %2ms").arg(phones).arg(trips.join(u'/'));
+}
+
+void QuizDeskPart::showQr(int slot, const QString& team) {
+    if (quiz_.phoneBuzzers().address(slot).isEmpty())
+        return;
+    auto* window = new BuzzerQr(this, quiz_.phoneBuzzers(), slot, team);
+    window->show();
+}
+
 QStringList QuizDeskPart::pressesShown() const {
     QStringList shown;
     for (int i = 0; i < presses_->count(); ++i)
@@ -181,6 +219,8 @@ void QuizDeskPart::follow() {
     mute_->setChecked(quiz_.isMuted());
     const QSignalBlocker quiet2(withTimer_);
     withTimer_->setChecked(quiz_.opensWithTimer());
+    const QSignalBlocker quiet4(phonesOn_);
+    phonesOn_->setChecked(quiz_.phoneBuzzers().isOn());
     const QSignalBlocker quiet3(lockEarly_);
     lockEarly_->setChecked(quiz_.round().locksOutEarlyPresses());
     buzzerState_->setText(buzzerStateText(quiz_));
@@ -227,9 +267,18 @@ void QuizDeskPart::showKeys() {
         set->setObjectName(QStringLiteral("assignKey%1").arg(slot + 1));
         set->setFocusPolicy(Qt::NoFocus);
         connect(set, &QPushButton::clicked, this, [this, slot] { assignKey(slot); });
-        grid->addWidget(name, row / 2, (row % 2) * 3);
-        grid->addWidget(shown, row / 2, (row % 2) * 3 + 1);
-        grid->addWidget(set, row / 2, (row % 2) * 3 + 2);
+        auto* qr = new QPushButton(QStringLiteral("QR"));
+        qr->setObjectName(QStringLiteral("buzzerQr%1").arg(slot + 1));
+        qr->setFocusPolicy(Qt::NoFocus);
+        qr->setEnabled(quiz_.phoneBuzzers().isOn());
+        connect(qr, &QPushButton::clicked, this, [this, slot, team = team.name] { showQr(slot, team); });
+        auto* phones = new QLabel(phonesText(slot));
+        phones->setObjectName(QStringLiteral("phones%1").arg(slot + 1));
+        grid->addWidget(name, row, 0);
+        grid->addWidget(shown, row, 1);
+        grid->addWidget(set, row, 2);
+        grid->addWidget(qr, row, 3);
+        grid->addWidget(phones, row, 4);
         ++row;
     }
 }

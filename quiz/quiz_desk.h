@@ -17,7 +17,8 @@ class Quiz;
 
 // The quiz on the operator's window: the answer timer (its length, start, pause, stop, the sound's mute),
 // the buzzers (open, close, 정답, 오답, the presses of the last opening in their order with their gaps)
-// and the teams' buzzer keys. F7, Shift+F7 and F9 work here as on the board.
+// and each team's buzzer key and phones (its QR code, how many phones hold it and their round trips). F7,
+// Shift+F7 and F9 work here as on the board.
 class QuizDeskPart final : public QWidget {
     Q_OBJECT
 public:
@@ -35,6 +36,8 @@ protected:
 private:
     void follow();
     void showKeys();
+    QString phonesText(int slot) const;
+    void showQr(int slot, const QString& team);
 
     Quiz& quiz_;
     QLabel* timerState_ = nullptr;
@@ -47,6 +50,7 @@ private:
     QPushButton* wrong_ = nullptr;
     QCheckBox* withTimer_ = nullptr;
     QCheckBox* lockEarly_ = nullptr;
+    QCheckBox* phonesOn_ = nullptr;
     QListWidget* presses_ = nullptr;
     QWidget* keysBox_ = nullptr;
     QLabel* said_ = nullptr;

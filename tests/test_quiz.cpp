@@ -10,10 +10,12 @@
 #include "game/evening.h"
 #include "game/keeper.h"
 #include "keyboard/board_keys.h"
+#include "quiz/phone_buzzers.h"
 #include "quiz/quiz.h"
 #include "quiz/quiz_desk.h"
 #include "quiz/timer_face.h"
 #include "record/handout.h"
+#include "remote_client.h"
 #include "setup_builders.h"
 
 #include <QGuiApplication>
@@ -220,6 +222,55 @@ private slots:
         const QString table = QString::fromUtf8(record::table(game::evening()));
         QVERIFY2(table.contains(u(",사랑,,,버저 (1등)")), qPrintable(table));
         QVERIFY(table.contains(u("오답,3,사랑")));
+    }
+
+    // The teams' phones through the server, as the pages send: the first press wins and the one 20 ms
+    // later is listed; a stranger's address, a press of a closed buzzer and anything but a press are
+    // refused and change nothing; each page hears what its team may do.
+    void phoneBuzzers() {
+        quiz::PhoneBuzzers& phones = Quiz::instance().phoneBuzzers();
+        phones.setListenAddress(QHostAddress::LocalHost);
+        QVERIFY(phones.setOn(true));
+        const quint16 port = phones.server().port();
+        const auto pathOf = [&](int slot, const char* what) {
+            return QUrl(phones.address(slot)).path().toLatin1() + what;
+        };
+        QVERIFY(phones.address(2).startsWith(u("http://127.0.0.1:")));
+        QVERIFY(phones.address(2) != phones.address(0));
+
+        // Closed: the press is refused and nothing happens.
+        testing::Reply early = testing::post(port, pathOf(2, "press"), {});
+        QCOMPARE(early.status, 409);
+        QCOMPARE(early.text(), u("아직 버저가 열리지 않았습니다"));
+        QVERIFY(quizLines().isEmpty());
+        // No address of a team's phone gives points, starts a race or pairs; a stranger's token presses
+        // nothing.
+        QCOMPARE(testing::post(port, pathOf(2, "give"), "{\"points\":30}").status, 404);
+        QCOMPARE(testing::post(port, "/api/start", {}).status, 404);
+        QCOMPARE(testing::post(port, "/b/0123456789abcdef/press", {}).status, 404);
+
+        keyOnTheBoard(Qt::Key_F9);
+        QCOMPARE(phones.stateOf(2).contains("\"state\":\"open\""), true);
+        testing::Reply first = testing::post(port, pathOf(2, "press"), {});
+        clock += 20;
+        testing::Reply second = testing::post(port, pathOf(0, "press"), {});
+        QCOMPARE(first.status, 200);
+        QCOMPARE(second.text(), u("20ms 늦었습니다"));
+        QCOMPARE(Quiz::instance().round().winner(), 2);
+        QVERIFY(phones.stateOf(2).contains("\"state\":\"first\""));
+        QVERIFY(phones.stateOf(1).contains("\"state\":\"locked\""));
+        Quiz::instance().wrong();
+        QVERIFY(phones.stateOf(2).contains("이번 문제는 답할 수 없습니다"));
+        QCOMPARE(testing::post(port, pathOf(2, "press"), {}).status, 409);
+        QCOMPARE(testing::post(port, pathOf(0, "press"), {}).status, 200);
+        QCOMPARE(Quiz::instance().round().winner(), 0);
+
+        // A new address ends the old one.
+        const QByteArray old = pathOf(0, "press");
+        phones.renew();
+        QCOMPARE(testing::post(port, old, {}).status, 404);
+        QVERIFY(phones.setOn(false));
+        QCOMPARE(phones.address(0), QString());
     }
 };
 

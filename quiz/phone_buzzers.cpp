@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
+#include "phone_buzzers.h"
+
+#include "board/announcer.h"
+#include "board/operations.h"
+#include "quiz.h"
+#include "remote/lan_address.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+
+namespace quiz {
+
+namespace ops = board::operations;
+
+namespace {
+
+QString freshToken() {
+    quint32 words[2];
+    QRandomGenerator::system()->fillRange(words);
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(words), sizeof words).toHex());
+}
+
+// Dark text on a light colour, light on a dark one.
+QString textOn(const QColor& colour) {
+    return colour.lightnessF() > 0.55F ? QStringLiteral("#000000") : QStringLiteral("#ffffff");
+}
+
+} // namespace
+
+PhoneBuzzers::PhoneBuzzers(Quiz& quiz) : QObject(&quiz), quiz_(quiz) {
+    server_.onPress = [this](int slot) { return pressed(slot); };
+    connect(&server_, &BuzzerServer::phonesChanged, this, &PhoneBuzzers::changed);
+    connect(&quiz_, &Quiz::changed, this, &PhoneBuzzers::follow);
+    board::listen(this, [this](const ops::View&, board::Changes what) {
+        if (what & (board::Change::Loaded | board::Change::Teams))
+            follow();
+    });
+}
+
+bool PhoneBuzzers::setOn(bool on) {
+    if (on == isOn())
+        return true;
+    if (!on) {
+        server_.setTeams({});
+        server_.close();
+        tokens_.clear();
+        host_.clear();
+        emit changed();
+        return true;
+    }
+    if (!server_.listen(listenAddress_, preferredPort) && !server_.listen(listenAddress_, 0))
+        return false;
+    host_ = QStringLiteral("%1:%2")
+                .arg(remote::shownAddress(listenAddress_, &reachable_).toString())
+                .arg(server_.port());
+    follow();
+    emit changed();
+    return true;
+}
+
+void PhoneBuzzers::renew() {
+    if (!isOn())
+        return;
+    tokens_.clear();
+    follow();
+    emit changed();
+}
+
+QString PhoneBuzzers::address(int slot) const {
+    const QString token = tokens_.value(slot);
+    return isOn() && !token.isEmpty() ? QStringLiteral("http://%1/b/%2/").arg(host_, token) : QString();
+}
+
+// Every team in play has a token while the buzzers are on (a team that comes into play gets one), and
+// every page hears what its team may do now.
+void PhoneBuzzers::follow() {
+    if (!isOn())
+        return;
+    QList<BuzzerTeam> teams;
+    bool newToken = false;
+    for (const ops::Team& team : ops::view().teams) {
+        QString& token = tokens_[team.slot];
+        if (token.isEmpty()) {
+            token = freshToken();
+            newToken = true;
+        }
+        teams.append({team.slot, token, team.name, team.colour.name()});
+    }
+    server_.setTeams(teams);
+    for (const BuzzerTeam& team : teams)
+        server_.publish(team.slot, stateOf(team.slot));
+    if (newToken)
+        emit changed();
+}
+
+QByteArray PhoneBuzzers::stateOf(int slot) const {
+    ops::Team team;
+    for (const ops::Team& t : ops::view().teams)
+        if (t.slot == slot)
+            team = t;
+    const BuzzerRound& round = quiz_.round();
+    QString state = QStringLiteral("closed");
+    QString status = QStringLiteral("버저가 닫혀 있습니다");
+    if (round.wrongThisQuestion().contains(slot)) {
+        state = QStringLiteral("locked");
+        status = QStringLiteral("이번 문제는 답할 수 없습니다");
+    } else if (round.state() == BuzzerRound::State::Open) {
+        state = QStringLiteral("open");
+        status = QStringLiteral("지금 누르세요!");
+    } else if (round.state() == BuzzerRound::State::Won) {
+        const QList<BuzzerRound::Press>& presses = round.presses();
+        const auto mine = std::find_if(presses.cbegin(), presses.cend(),
+                                       [slot](const BuzzerRound::Press& p) { return p.slot == slot; });
+        if (mine == presses.cbegin()) {
+            state = QStringLiteral("first");
+            status = QStringLiteral("먼저 눌렀습니다! 답하세요");
+        } else if (mine != presses.cend()) {
+            state = QStringLiteral("listed");
+            status = QStringLiteral("%1ms 늦었습니다").arg(mine->afterFirstMs);
+        } else {
+            state = QStringLiteral("locked");
+            status = QStringLiteral("다른 팀이 먼저 눌렀습니다");
+        }
+    }
+    return QJsonDocument(QJsonObject{{QStringLiteral("name"), team.name},
+                                     {QStringLiteral("colour"), team.colour.name()},
+                                     {QStringLiteral("textColour"), textOn(team.colour)},
+                                     {QStringLiteral("state"), state},
+                                     {QStringLiteral("status"), status}})
+        .toJson(QJsonDocument::Compact);
+}
+
+PressAnswer PhoneBuzzers::pressed(int slot) {
+    switch (quiz_.press(slot, Source::Phone)) {
+    case BuzzerRound::Outcome::First:
+        return {200, QStringLiteral("먼저 눌렀습니다! 답하세요")};
+    case BuzzerRound::Outcome::Listed:
+        return {200, QStringLiteral("%1ms 늦었습니다").arg(quiz_.round().presses().last().afterFirstMs)};
+    case BuzzerRound::Outcome::Late:
+        return {409, QStringLiteral("다른 팀이 먼저 눌렀습니다")};
+    case BuzzerRound::Outcome::Closed:
+        return {409, QStringLiteral("아직 버저가 열리지 않았습니다")};
+    case BuzzerRound::Outcome::EarlyLockout:
+        return {409, QStringLiteral("너무 일찍 눌렀습니다: 1초 동안 잠깁니다")};
+    case BuzzerRound::Outcome::LockedOut:
+        return {409, QStringLiteral("지금은 누를 수 없습니다")};
+    case BuzzerRound::Outcome::NotPlaying:
+        break;
+    }
+    return {404, QStringLiteral("이 팀은 지금 경기에 없습니다")};
+}
+
+} // namespace quiz
