@@ -9,6 +9,7 @@
 #include "platform/writes_at_end.h"
 #include "quiz/quiz.h"
 #include "quiz/quiz_desk.h"
+#include "quiz/quiz_phone.h"
 #include "record/record.h"
 #include "remote/audience.h"
 #include "remote/audience_poster.h"
@@ -34,6 +35,7 @@ int main(int argc, char* argv[]) {
     desk::attachToBoard();
     quiz::Quiz::attach();
     quiz::addToDesk();
+    quiz::addToPhone();
     desk::addPart(QStringLiteral("audience"), [](QWidget* desk) {
         return new remote::AudienceControls(desk, remote::Audience::instance(), 140);
     });

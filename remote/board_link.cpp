@@ -31,8 +31,13 @@ QByteArray toJson(const BoardView& view) {
                                      {QStringLiteral("named"), view.named},
                                      {QStringLiteral("awards"), awards},
                                      {QStringLiteral("canTakeBack"), view.canTakeBack},
-                                     {QStringLiteral("canGiveBack"), view.canGiveBack}})
+                                     {QStringLiteral("canGiveBack"), view.canGiveBack},
+                                     {QStringLiteral("parts"), view.parts}})
         .toJson(QJsonDocument::Compact);
+}
+
+Answer BoardLink::part(const QString& /*name*/, const QString& /*action*/, const QJsonObject& /*body*/) {
+    return {404, QStringLiteral("그런 요청은 없습니다. 아무것도 바꾸지 않았습니다.")};
 }
 
 } // namespace remote

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -37,6 +38,9 @@ struct BoardView {
     QList<AwardView> awards; // the evening's newest first, the newest few
     bool canTakeBack = false;
     bool canGiveBack = false;
+    // What rooms beside the board show on the phone (the quiz), by the name of each: the page shows a
+    // part it knows, and sends its actions to /api/part/<name>/<action>.
+    QJsonObject parts;
 };
 
 QByteArray toJson(const BoardView& view);
@@ -63,6 +67,9 @@ public:
     virtual Answer save() = 0;
     virtual Answer takeBack() = 0;
     virtual Answer giveBack() = 0;
+    // An action of a part of the phone's view that a room beside the board added; a part or action that
+    // is not there: 404.
+    virtual Answer part(const QString& name, const QString& action, const QJsonObject& body);
 };
 
 } // namespace remote

@@ -5,6 +5,8 @@
 // from the phone.
 #include "race_board_link.h"
 
+#include "phone_parts.h"
+
 #include "board/operations.h"
 #include "board/said.h"
 
@@ -45,6 +47,7 @@ BoardView RaceBoardLink::viewOf(const ops::View& board) {
         const int award = static_cast<int>(i);
         view.awards.append({ops::recordLine(evening, award), evening.isTakenBack(award)});
     }
+    view.parts = PhoneParts::instance().views();
     view.canTakeBack = evening.toTakeBack().has_value();
     view.canGiveBack = evening.toGiveBack().has_value();
     return view;
@@ -118,6 +121,10 @@ Answer RaceBoardLink::takeBack() {
 
 Answer RaceBoardLink::giveBack() {
     return undone(ops::giveBack(ops::Hand::Phone));
+}
+
+Answer RaceBoardLink::part(const QString& name, const QString& action, const QJsonObject& body) {
+    return PhoneParts::instance().act(name, action, body);
 }
 
 } // namespace remote

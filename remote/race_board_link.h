@@ -18,6 +18,8 @@ public:
     Answer save() override;
     Answer takeBack() override;
     Answer giveBack() override;
+    // The parts other rooms added to the phone (phone_parts.h).
+    Answer part(const QString& name, const QString& action, const QJsonObject& body) override;
 
     // What the phone shows of the board as the board told it.
     static BoardView viewOf(const board::operations::View& board);

@@ -2,6 +2,8 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #include "remote.h"
 
+#include "phone_parts.h"
+
 #include "board/announcer.h"
 #include "board/extensions.h"
 #include "lan_address.h"
@@ -42,6 +44,11 @@ void Remote::attach() {
     board::extensions::attach(QStringLiteral("remote"), std::move(remote));
     static const QMetaObject::Connection told = pushTheBoard(instance().server());
     Q_UNUSED(told);
+    // What the rooms beside the board add to the phone is pushed as the board is.
+    static const QMetaObject::Connection partsTold =
+        QObject::connect(&PhoneParts::instance(), &PhoneParts::changed, &instance(),
+                         [] { instance().server().boardChanged(); });
+    Q_UNUSED(partsTold);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, &instance(), &Remote::stop, Qt::UniqueConnection);
 }
 

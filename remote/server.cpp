@@ -303,12 +303,22 @@ QByteArray Server::pair(const http::Request& request, const QString& client) {
 QByteArray Server::act(const http::Request& request) {
     static const QList<QByteArray> actions = {"/api/points", "/api/start", "/api/winner",
                                               "/api/save",   "/api/undo",  "/api/redo"};
-    if (!actions.contains(request.path))
+    const QList<QByteArray> partPath = request.path.split('/'); // "", "api", "part", name, action
+    const bool isPart =
+        partPath.size() == 5 && partPath[2] == "part" && !partPath[3].isEmpty() && !partPath[4].isEmpty();
+    if (!actions.contains(request.path) && !isPart)
         return notFound();
     if (!hasSession(request))
         return forbidden();
     Answer answer;
-    if (request.path == "/api/points") {
+    if (isPart) {
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(request.body, &error);
+        if (!request.body.isEmpty() && (error.error != QJsonParseError::NoError || !document.isObject()))
+            return message(400, QStringLiteral("요청을 읽을 수 없습니다. 아무것도 바꾸지 않았습니다."));
+        answer = board_.part(QString::fromLatin1(partPath[3]), QString::fromLatin1(partPath[4]),
+                             document.object());
+    } else if (request.path == "/api/points") {
         QJsonParseError error{};
         const QJsonDocument document = QJsonDocument::fromJson(request.body, &error);
         const QJsonObject body = document.object();

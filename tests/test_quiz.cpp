@@ -13,12 +13,18 @@
 #include "quiz/phone_buzzers.h"
 #include "quiz/quiz.h"
 #include "quiz/quiz_desk.h"
+#include "quiz/quiz_phone.h"
 #include "quiz/timer_face.h"
 #include "record/handout.h"
+#include "remote/race_board_link.h"
+#include "remote/server.h"
 #include "remote_client.h"
 #include "setup_builders.h"
 
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -271,6 +277,46 @@ private slots:
         QCOMPARE(testing::post(port, old, {}).status, 404);
         QVERIFY(phones.setOn(false));
         QCOMPARE(phones.address(0), QString());
+    }
+
+    // The operator's phone runs the quiz as the desk does, with its session only, and sees it in its view.
+    void theOperatorsPhone() {
+        quiz::addToPhone();
+        remote::RaceBoardLink link;
+        remote::Server server(link);
+        QVERIFY(server.start(QHostAddress::LocalHost, 0));
+        const quint16 port = server.port();
+        server.pairing().open();
+        const QByteArray session =
+            testing::post(port, "/api/pair",
+                          R"({"secret":")" + server.pairing().secret().toLatin1() + R"("})")
+                .session();
+        QVERIFY(!session.isEmpty());
+
+        QCOMPARE(testing::post(port, "/api/part/quiz/timer", {}).status, 403);
+        QCOMPARE(Quiz::instance().timer().state(), quiz::AnswerTimer::State::Hidden);
+        QCOMPARE(testing::post(port, "/api/part/quiz/length", R"({"seconds":601})", session).status, 400);
+        QCOMPARE(testing::post(port, "/api/part/quiz/length", R"({"seconds":"x"})", session).status, 400);
+        QCOMPARE(testing::post(port, "/api/part/quiz/length", R"({"seconds":45})", session).status, 200);
+        QCOMPARE(testing::post(port, "/api/part/quiz/explode", {}, session).status, 404);
+        QCOMPARE(testing::post(port, "/api/part/other/timer", {}, session).status, 404);
+        QCOMPARE(testing::post(port, "/api/part/quiz/timer", {}, session).status, 200);
+        QCOMPARE(Quiz::instance().timer().state(), quiz::AnswerTimer::State::Running);
+        QCOMPARE(testing::post(port, "/api/part/quiz/buzzers", {}, session).status, 200);
+        QCOMPARE(testing::post(port, "/api/part/quiz/correct", {}, session).text(),
+                 u("먼저 누른 팀이 없습니다."));
+        Quiz::instance().press(1, quiz::Source::Key);
+
+        const QJsonObject view = QJsonDocument::fromJson(testing::get(port, "/api/state", session).body)
+                                     .object()[u("parts")]
+                                     .toObject()[u("quiz")]
+                                     .toObject();
+        QCOMPARE(view[u("timer")].toString(), u("paused"));
+        QCOMPARE(view[u("length")].toInt(), 45);
+        QCOMPARE(view[u("buzzers")].toString(), u("won"));
+        QCOMPARE(view[u("winner")].toString(), u("소망"));
+        QCOMPARE(testing::post(port, "/api/part/quiz/correct", {}, session).text(), u("소망 팀 정답!"));
+        quiz::removeFromPhone();
     }
 };
 

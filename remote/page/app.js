@@ -61,6 +61,7 @@
       none.textContent = '아직 준 점수가 없습니다.';
       $('awards').append(none);
     }
+    renderQuiz((b.parts || {}).quiz);
     b.teams.forEach((team, i) => {
       const row = list.children[i];
       row.style.setProperty('--row', team.colour);
@@ -71,6 +72,28 @@
       pending.className = team.pending < 0 ? 'pending minus' : 'pending';
       for (const control of row.querySelectorAll('input, button')) control.disabled = busy;
     });
+  }
+
+  // The quiz's part, when the program has one: the timer and the buzzers as the desk shows them.
+  function renderQuiz(q) {
+    $('quiz').hidden = !q;
+    if (!q) return;
+    const timer = { running: `${q.seconds}초`, paused: `${q.seconds}초 (멈춤)`, timeup: '시간 종료!' };
+    $('quiz-seconds').textContent = timer[q.timer] || `꺼짐 · ${q.length}초`;
+    $('quiz-seconds').className = q.marked || q.timer === 'timeup' ? 'marked' : '';
+    if (document.activeElement !== $('quiz-length')) $('quiz-length').value = q.length;
+    const buzzers = { open: '열림', won: `${q.winner} 팀이 먼저 눌렀습니다` };
+    $('quiz-buzzers').textContent = buzzers[q.buzzers] || '닫힘';
+    $('quiz-open').textContent = q.buzzers === 'closed' ? '버저 열기' : '버저 닫기';
+    $('quiz-correct').disabled = q.buzzers !== 'won';
+    $('quiz-wrong').disabled = q.buzzers !== 'won';
+    $('quiz-presses').replaceChildren(...q.presses.map((p, i) => {
+      const row = document.createElement('li');
+      row.textContent = i === 0 ? p.name : `${p.name} +${p.afterMs}ms`;
+      return row;
+    }));
+    $('quiz-phones').checked = q.phones;
+    $('quiz-mute').checked = q.muted;
   }
 
   // One award of the evening, newest first, in the program's words: taken back ones stay in the list,
@@ -161,6 +184,18 @@
   $('save').addEventListener('click', async () => handle(await post('/api/save')));
   $('undo').addEventListener('click', async () => handle(await post('/api/undo')));
   $('redo').addEventListener('click', async () => handle(await post('/api/redo')));
+  const quiz = (action, body) => async () => handle(await post(`/api/part/quiz/${action}`, body));
+  $('quiz-timer').addEventListener('click', quiz('timer'));
+  $('quiz-timer-stop').addEventListener('click', quiz('timer-stop'));
+  $('quiz-open').addEventListener('click', quiz('buzzers'));
+  $('quiz-correct').addEventListener('click', quiz('correct'));
+  $('quiz-wrong').addEventListener('click', quiz('wrong'));
+  $('quiz-length-form').addEventListener('submit', (event) => {
+    event.preventDefault();
+    quiz('length', { seconds: Number($('quiz-length').value) })();
+  });
+  $('quiz-phones').addEventListener('change', () => quiz('phones', { on: $('quiz-phones').checked })());
+  $('quiz-mute').addEventListener('change', () => quiz('mute', { on: $('quiz-mute').checked })());
 
   // The QR code carries the pairing secret after '#', which never leaves the phone except to pair.
   const secret = new URLSearchParams(location.hash.slice(1)).get('k');
