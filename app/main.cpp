@@ -8,6 +8,7 @@
 #include "platform/open_files.h"
 #include "platform/writes_at_end.h"
 #include "quiz/quiz.h"
+#include "quiz/quiz_audience.h"
 #include "quiz/quiz_desk.h"
 #include "quiz/quiz_phone.h"
 #include "record/record.h"
@@ -36,6 +37,7 @@ int main(int argc, char* argv[]) {
     quiz::Quiz::attach();
     quiz::addToDesk();
     quiz::addToPhone();
+    quiz::addToAudience();
     desk::addPart(QStringLiteral("audience"), [](QWidget* desk) {
         return new remote::AudienceControls(desk, remote::Audience::instance(), 140);
     });

@@ -64,8 +64,8 @@ TimerFace::~TimerFace() {
     delete mark_;
 }
 
-QString TimerFace::timerText() const {
-    switch (quiz_.timer().state()) {
+QString TimerFace::textOf(const Quiz& quiz) {
+    switch (quiz.timer().state()) {
     case AnswerTimer::State::Hidden:
         return {};
     case AnswerTimer::State::TimeUp:
@@ -74,12 +74,21 @@ QString TimerFace::timerText() const {
     case AnswerTimer::State::Paused:
         break;
     }
-    return QString::number(quiz_.secondsShown());
+    return QString::number(quiz.secondsShown());
+}
+
+QString TimerFace::winnerOf(const Quiz& quiz) {
+    const int winner = quiz.round().winner();
+    return winner < 0 ? QString() : teamOf(winner).name;
+}
+
+QString TimerFace::timerText() const {
+    return textOf(quiz_);
 }
 
 QString TimerFace::winnerText() const {
-    const int winner = quiz_.round().winner();
-    return winner < 0 ? QString() : QStringLiteral("🔔 %1").arg(teamOf(winner).name);
+    const QString winner = winnerOf(quiz_);
+    return winner.isEmpty() ? QString() : QStringLiteral("🔔 %1").arg(winner);
 }
 
 bool TimerFace::eventFilter(QObject* watched, QEvent* event) {

@@ -23,6 +23,10 @@ public:
     // winner's line ("" when none).
     QString timerText() const;
     QString winnerText() const;
+    // The same words for any screen that shows the quiz as the board does: the timer's text, and the
+    // name of the team that pressed first ("" when none).
+    static QString textOf(const Quiz& quiz);
+    static QString winnerOf(const Quiz& quiz);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

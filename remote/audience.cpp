@@ -35,7 +35,25 @@ AudienceView Audience::viewOf(const ops::View& board) {
     view.celebrating = board.celebrating;
     for (const ops::Int16 slot : board.celebrated)
         view.celebrated.append(slot);
+    for (const auto& [name, add] : instance().additions_)
+        add(view);
     return view;
+}
+
+void Audience::addToView(const QString& name, std::function<void(AudienceView&)> add) {
+    removeFromView(name);
+    additions_.append({name, std::move(add)});
+    refresh();
+}
+
+void Audience::removeFromView(const QString& name) {
+    if (additions_.removeIf([&](const auto& entry) { return entry.first == name; }) > 0)
+        refresh();
+}
+
+void Audience::refresh() {
+    if (isOn())
+        service_.publish(viewOf(ops::view()));
 }
 
 void Audience::attach() {

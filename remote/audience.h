@@ -8,6 +8,7 @@
 #include <QHostAddress>
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 namespace remote {
 
@@ -51,8 +52,13 @@ public:
 
     static constexpr quint16 preferredPort = 8643;
 
-    // What the room may know of the board's view.
+    // What the room may know of the board's view, with what the rooms beside the board add to it (the
+    // quiz's timer), each of which can only fill what the room may see.
     static AudienceView viewOf(const board::operations::View& board);
+    void addToView(const QString& name, std::function<void(AudienceView&)> add);
+    void removeFromView(const QString& name);
+    // What one of them adds changed: the viewers hear it now.
+    void refresh();
 
 signals:
     // Turned on or off, a new address, viewers coming and going.
@@ -68,6 +74,7 @@ private:
     QString token_;
     bool reachable_ = true;
     QPointer<AudiencePoster> poster_;
+    QList<std::pair<QString, std::function<void(AudienceView&)>>> additions_;
 };
 
 } // namespace remote

@@ -26,7 +26,10 @@ QByteArray toJson(const AudienceView& view) {
                                      {QStringLiteral("max"), view.maxScore},
                                      {QStringLiteral("racing"), view.racing},
                                      {QStringLiteral("celebrating"), view.celebrating},
-                                     {QStringLiteral("celebrated"), celebrated}})
+                                     {QStringLiteral("celebrated"), celebrated},
+                                     {QStringLiteral("timer"), view.timer},
+                                     {QStringLiteral("timerMarked"), view.timerMarked},
+                                     {QStringLiteral("buzzed"), view.buzzed}})
         .toJson(QJsonDocument::Compact);
 }
 

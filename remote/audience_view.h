@@ -26,6 +26,11 @@ struct AudienceView {
     bool racing = false;
     bool celebrating = false;
     QList<int> celebrated; // the slots of the leaders while they are celebrated
+    // The quiz as the board shows it: the answer timer's text ("30", "시간 종료!", "" when it is not shown),
+    // whether its last seconds are marked, and the team that pressed its buzzer first ("" when none).
+    QString timer;
+    bool timerMarked = false;
+    QString buzzed;
     bool operator==(const AudienceView&) const = default;
 };
 

@@ -65,6 +65,7 @@ Environment::Environment() : folder_(std::make_unique<QTemporaryDir>()) {
     board::main::instance().showSetupScreen = [this] { ++setupShown; };
     game::state() = game::Module1{};
     game::keeper() = game::Keeper{};
+    game::keptSettings().clear();
     board::main::instance().Add_Score.fill(0);
 }
 

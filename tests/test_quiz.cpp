@@ -12,10 +12,12 @@
 #include "keyboard/board_keys.h"
 #include "quiz/phone_buzzers.h"
 #include "quiz/quiz.h"
+#include "quiz/quiz_audience.h"
 #include "quiz/quiz_desk.h"
 #include "quiz/quiz_phone.h"
 #include "quiz/timer_face.h"
 #include "record/handout.h"
+#include "remote/audience.h"
 #include "remote/race_board_link.h"
 #include "remote/server.h"
 #include "remote_client.h"
@@ -317,6 +319,23 @@ private slots:
         QCOMPARE(view[u("winner")].toString(), u("소망"));
         QCOMPARE(testing::post(port, "/api/part/quiz/correct", {}, session).text(), u("소망 팀 정답!"));
         quiz::removeFromPhone();
+    }
+
+    // The audience view shows the timer and the team that pressed first, as the board does.
+    void theAudienceSeesWhatTheBoardShows() {
+        quiz::addToAudience();
+        const auto seen = [] { return remote::Audience::viewOf(board::operations::view()); };
+        QCOMPARE(seen().timer, QString());
+        keyOnTheBoard(Qt::Key_F7);
+        QCOMPARE(seen().timer, u("30"));
+        wait(25500);
+        QVERIFY(seen().timerMarked);
+        Quiz::instance().openBuzzers();
+        Quiz::instance().press(1, quiz::Source::Key);
+        QCOMPARE(seen().buzzed, u("소망"));
+        QVERIFY(!remote::toJson(seen()).contains("pending"));
+        quiz::removeFromAudience();
+        QCOMPARE(seen().timer, QString());
     }
 };
 

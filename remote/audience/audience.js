@@ -26,7 +26,20 @@
     return li;
   }
 
+  // The quiz as the board shows it: the answer timer's number (red in its last seconds) and the team that
+  // pressed its buzzer first.
+  function renderQuiz(view) {
+    const shown = view.open && (view.timer || view.buzzed);
+    $('quiz').hidden = !shown;
+    $('quiz-timer').textContent = view.timer || '';
+    $('quiz-timer').hidden = !view.timer;
+    $('quiz-timer').classList.toggle('marked', !!view.timerMarked);
+    $('quiz-buzzed').textContent = view.buzzed ? `🔔 ${view.buzzed}` : '';
+    $('quiz-buzzed').hidden = !view.buzzed;
+  }
+
   function render(view) {
+    renderQuiz(view);
     const list = $('teams');
     if (!view.open) {
       list.replaceChildren();
