@@ -9,6 +9,7 @@
 // see README.md.
 #include "award_cost.h"
 #include "board/main.h"
+#include "buzzer_latency.h"
 #include "crowd.h"
 #include "crowd_client.h"
 #include "event_clock.h"
@@ -265,8 +266,9 @@ constexpr char screens[] = R"({"screens": [
 int main(int argc, char* argv[]) {
     if (argc > 1 && QByteArrayView(argv[1]) == crowdClientFlag)
         return runCrowdClient(argc, argv);
-    // "scoreboard_bench crowd" prints the crowd's figures alone.
+    // "scoreboard_bench crowd" prints the crowd's figures alone, "scoreboard_bench buzzers" the buzzers'.
     const bool crowdOnly = argc > 1 && QByteArrayView(argv[1]) == "crowd";
+    const bool buzzersOnly = argc > 1 && QByteArrayView(argv[1]) == "buzzers";
     QTemporaryFile config;
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if ((platform.isEmpty() || platform == "offscreen") && config.open()) {
@@ -287,6 +289,11 @@ int main(int argc, char* argv[]) {
         if (screen->devicePixelRatio() == 2.0)
             dense = screen;
     }
+    if (buzzersOnly) {
+        measureBuzzers();
+        platform::Sound::install(nullptr);
+        return 0;
+    }
     if (!crowdOnly) {
         measureAt(1920, 1080, plain);
         measureAt(3840, 2160, plain);
@@ -297,6 +304,7 @@ int main(int argc, char* argv[]) {
         measureRemoteLatency();
         measureKeeping(plain);
         measureAwardCost(plain);
+        measureBuzzers();
     }
     measureCrowd(QCoreApplication::applicationFilePath());
     platform::Sound::install(nullptr);

@@ -109,13 +109,14 @@ void TimerFace::follow() {
     setGeometry(board->width() - width - unit / 8, unit / 10, width, std::max(height, 1));
     setVisible(timer || winner);
     raise();
-    if (mark_) {
+    // Read once: GCC at -O3 takes a guarded pointer read twice for one that may have become null.
+    if (QWidget* mark = mark_.data()) {
         const QRect name = winner ? board::extensions::nameButtonRect(quiz_.round().winner()) : QRect();
         const int grow = std::max(4, name.height() / 4);
-        mark_->setGeometry(name.adjusted(-grow, -grow, grow, grow));
-        mark_->setVisible(!name.isEmpty());
-        mark_->raise();
-        mark_->update();
+        mark->setGeometry(name.adjusted(-grow, -grow, grow, grow));
+        mark->setVisible(!name.isEmpty());
+        mark->raise();
+        mark->update();
     }
     update();
 }
