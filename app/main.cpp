@@ -6,6 +6,7 @@
 #include "keyboard/board_keys.h"
 #include "platform/end_signals.h"
 #include "platform/open_files.h"
+#include "platform/sound.h"
 #include "platform/writes_at_end.h"
 #include "quiz/quiz.h"
 #include "quiz/quiz_audience.h"
@@ -29,6 +30,8 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(QStringLiteral("Fusion"));
     board::main::instance().showSetupScreen = [] { setup::FRMlogo::instance().Show(); };
     platform::allowManyConnections();
+    // The first start sound or tick of the evening plays at once, not after the speaker's stream opens.
+    platform::Sound::current().Prepare();
     remote::Remote::attach();
     remote::Audience::attach();
     record::attach();

@@ -15,6 +15,8 @@ class Sound : public Replaceable<Sound> {
 public:
     virtual ~Sound() = default;
     virtual void PlayAsync(const QString& wavPath) = 0;
+    // Gets the way to the speaker ready ahead of the first play, where opening it takes a moment.
+    virtual void Prepare() {}
 
 private:
     friend Replaceable<Sound>;

@@ -16,7 +16,8 @@ bool AnswerTimer::setLength(int seconds) {
 void AnswerTimer::start(qint64 now) {
     state_ = State::Running;
     endsAt_ = now + qint64(length_) * 1000;
-    lastShown_ = length_;
+    // Its first number is news: a timer of five seconds or less ticks at once.
+    lastShown_ = -1;
 }
 
 bool AnswerTimer::pause(qint64 now) {

@@ -76,6 +76,8 @@ QString teamName(int slot) {
 QuizDeskPart::QuizDeskPart(QWidget* desk, Quiz& quiz) : QWidget(desk), quiz_(quiz) {
     setObjectName(QStringLiteral("quiz"));
     setFont(partFont(12));
+    // On the desk's dark ground: light words, and small buttons where a row holds many.
+    setStyleSheet(QStringLiteral("QCheckBox { color: white; } QPushButton#length { padding: 4px 2px; }"));
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 6, 0, 0);
 
@@ -92,8 +94,9 @@ QuizDeskPart::QuizDeskPart(QWidget* desk, Quiz& quiz) : QWidget(desk), quiz_(qui
     auto* offered = new QHBoxLayout;
     for (int seconds : AnswerTimer::offered) {
         auto* b = new QPushButton(QString::number(seconds));
+        b->setObjectName(QStringLiteral("length"));
         b->setFocusPolicy(Qt::NoFocus);
-        b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 12);
+        b->setToolTip(QStringLiteral("타이머 길이 %1초").arg(seconds));
         connect(b, &QPushButton::clicked, this, [this, seconds] { quiz_.setTimerLength(seconds); });
         offered->addWidget(b);
     }
@@ -132,8 +135,8 @@ QuizDeskPart::QuizDeskPart(QWidget* desk, Quiz& quiz) : QWidget(desk), quiz_(qui
     renew->setObjectName(QStringLiteral("renewBuzzers"));
     renew->setFocusPolicy(Qt::NoFocus);
     renew->setToolTip(QStringLiteral("팀마다 새 주소를 만듭니다: 예전 주소의 버저는 바로 끊깁니다."));
-    layout->addWidget(phonesOn_, 8, 0, 1, 2);
-    layout->addWidget(renew, 8, 2);
+    layout->addWidget(phonesOn_, 6, 3);
+    layout->addWidget(renew, 6, 4);
     connect(phonesOn_, &QCheckBox::toggled, this, [this](bool on) {
         if (!quiz_.phoneBuzzers().setOn(on))
             said_->setText(QStringLiteral("휴대폰 버저를 켤 수 없습니다: 네트워크 포트를 열지 못했습니다."));
@@ -144,14 +147,22 @@ QuizDeskPart::QuizDeskPart(QWidget* desk, Quiz& quiz) : QWidget(desk), quiz_(qui
     presses_ = new QListWidget;
     presses_->setObjectName(QStringLiteral("presses"));
     presses_->setFocusPolicy(Qt::NoFocus);
-    presses_->setMaximumHeight(presses_->fontMetrics().height() * 4 + 8);
+    presses_->setMaximumHeight(presses_->fontMetrics().height() * 3 + 10);
     layout->addWidget(presses_, 5, 0, 1, 5);
+    // Each team's key and phones, shown when the operator sets them up: the desk's record keeps its room.
+    teamsShown_ = new QPushButton(QStringLiteral("팀별 버저 (키, 휴대폰 QR) ▾"));
+    teamsShown_->setObjectName(QStringLiteral("teamBuzzers"));
+    teamsShown_->setCheckable(true);
+    teamsShown_->setFocusPolicy(Qt::NoFocus);
+    layout->addWidget(teamsShown_, 6, 0, 1, 3);
     keysBox_ = new QWidget;
-    layout->addWidget(keysBox_, 6, 0, 1, 5);
+    keysBox_->setVisible(false);
+    layout->addWidget(keysBox_, 7, 0, 1, 5);
+    connect(teamsShown_, &QPushButton::toggled, keysBox_, &QWidget::setVisible);
     said_ = new QLabel;
     said_->setObjectName(QStringLiteral("quizSaid"));
     said_->setWordWrap(true);
-    layout->addWidget(said_, 7, 0, 1, 5);
+    layout->addWidget(said_, 9, 0, 1, 5);
 
     connect(length_, &QSpinBox::editingFinished, this, [this] { quiz_.setTimerLength(length_->value()); });
     connect(startPause_, &QPushButton::clicked, this, [this] { quiz_.startOrPauseTimer(); });
@@ -284,6 +295,7 @@ void QuizDeskPart::showKeys() {
 }
 
 void QuizDeskPart::assignKey(int slot) {
+    teamsShown_->setChecked(true);
     assigning_ = slot;
     qApp->setProperty("quizTakesKeys", true);
     showKeys();

@@ -52,6 +52,7 @@ private:
     QCheckBox* lockEarly_ = nullptr;
     QCheckBox* phonesOn_ = nullptr;
     QListWidget* presses_ = nullptr;
+    QPushButton* teamsShown_ = nullptr;
     QWidget* keysBox_ = nullptr;
     QLabel* said_ = nullptr;
     int assigning_ = -1; // the team waiting for its key

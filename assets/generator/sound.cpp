@@ -65,7 +65,7 @@ std::vector<std::int16_t> synthesiseStartSound() {
 
 // The answer timer's last seconds: one short, high blip a second, well under the second it marks.
 std::vector<std::int16_t> synthesiseTickSound() {
-    return mixTones(0.12, {{0.0, 0.07, 1320.0}}, 2.0);
+    return mixTones(0.3, {{0.0, 0.15, 1320.0}}, 2.0);
 }
 
 // Time is up: two long low tones falling, unlike any beep of the start.
