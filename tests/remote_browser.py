@@ -126,6 +126,21 @@ try:
     wait.until(lambda d: "저장했습니다" in text_of("message"))
     shot("phone-saved")
 
+    step("the quiz's part: a length of 10 seconds, the timer started on the phone and stopped")
+    def press(element_id):
+        element = driver.find_element(By.ID, element_id)
+        driver.execute_script("arguments[0].scrollIntoView({block: 'center'})", element)
+        element.click()
+    driver.find_element(By.ID, "quiz-length").clear()
+    driver.find_element(By.ID, "quiz-length").send_keys("10")
+    driver.find_element(By.ID, "quiz-length").submit()
+    wait.until(lambda d: text_of("message") == "타이머 길이: 10초")
+    press("quiz-timer")
+    wait.until(lambda d: text_of("quiz-seconds") in ("10초", "9초"))
+    shot("phone-quiz")
+    press("quiz-timer-stop")
+    wait.until(lambda d: text_of("quiz-seconds") == "꺼짐 · 10초")
+
     step("the evening's awards, newest first; take back the last one, raced already")
     awards = [e.text for e in driver.find_elements(By.CSS_SELECTOR, "#awards li")]
     assert len(awards) == 2 and "사랑 +12" in awards[0] and "소망 +30" in awards[1], awards

@@ -4,6 +4,8 @@
 // running here on the offscreen platform, pairs with the code, gives points, starts a race, sees the
 // scores and saves; the board and its saved file must hold the page's points.
 #include "board_builders.h"
+#include "quiz/quiz.h"
+#include "quiz/quiz_phone.h"
 #include "remote/remote.h"
 
 #include <QElapsedTimer>
@@ -62,7 +64,10 @@ private slots:
         if (!shots.isEmpty())
             b.window->grab().save(shots + QStringLiteral("/board-panel.png"));
 
+        quiz::addToPhone();
         QVERIFY(runBrowser(r.address(), r.server().pairing().code(), shots));
+        quiz::removeFromPhone();
+        QCOMPARE(quiz::Quiz::instance().timer().length(), 10);
         QVERIFY(!r.panel());
         QCOMPARE(g.Team_Score(1), 510);
         QCOMPARE(g.Team_Score(2), 112);
