@@ -77,7 +77,9 @@ QString PhoneBuzzers::address(int slot) const {
 // Every team in play has a token while the buzzers are on (a team that comes into play gets one), and
 // every page hears what its team may do now.
 void PhoneBuzzers::follow() {
-    if (!isOn())
+    // Between two boards (the setup screen) the teams' pages wait as they are: their addresses come back
+    // with the next board's teams.
+    if (!isOn() || !ops::view().loaded)
         return;
     QList<BuzzerTeam> teams;
     bool newToken = false;

@@ -88,7 +88,6 @@ void Quiz::sound(const QString& file) {
     if (muted_ || busy == ops::Busy::Racing || busy == ops::Busy::Celebrating)
         return;
     platform::Sound::current().PlayAsync(platform::dataFile(file));
-    emit sounded(file);
 }
 
 void Quiz::record(int moment, int slot, int value) {

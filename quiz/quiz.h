@@ -94,8 +94,6 @@ public:
 signals:
     // What a screen shows of the quiz may have changed.
     void changed();
-    // A sound of the quiz plays now (tests and the benchmark watch).
-    void sounded(const QString& file);
 
 private:
     Quiz();

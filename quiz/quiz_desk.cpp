@@ -256,8 +256,19 @@ void QuizDeskPart::follow() {
     showKeys();
 }
 
-// Each team in play, its buzzer key and a button to set it.
+// Each team in play, its buzzer key and a button to set it. Made again only when something in it changed:
+// a button the operator is about to press stays where it is while the timer counts.
 void QuizDeskPart::showKeys() {
+    QString rows = QString::number(assigning_) + (quiz_.phoneBuzzers().isOn() ? u'+' : u'-');
+    for (const ops::Team& team : ops::view().teams)
+        rows += QStringLiteral("|%1:%2:%3:%4:%5")
+                     .arg(team.slot)
+                     .arg(team.name, team.colour.name())
+                     .arg(quiz_.keys().value(team.slot).toCombined())
+                     .arg(phonesText(team.slot));
+    if (rows == keysShown_)
+        return;
+    keysShown_ = rows;
     delete keysBox_->layout();
     for (QWidget* child : keysBox_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         child->deleteLater();

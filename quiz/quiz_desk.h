@@ -56,6 +56,7 @@ private:
     QWidget* keysBox_ = nullptr;
     QLabel* said_ = nullptr;
     int assigning_ = -1; // the team waiting for its key
+    QString keysShown_;  // what the teams' rows were made from
 };
 
 // Adds the quiz's part to every operator's window that opens.
