@@ -39,8 +39,10 @@ double sampleAt(const char* p, const Format& f) {
     case 16:
         return static_cast<qint16>(le16(p)) / 32768.0;
     case 24: {
-        const qint32 v = static_cast<qint32>(le32(p) << 8) >> 8; // the 24 bits read as 32, sign kept
-        return v / 8388608.0;
+        // Three bytes, never a fourth: the last sample of a file ends where the file does.
+        const auto* u = reinterpret_cast<const unsigned char*>(p);
+        const quint32 bits = quint32(u[0]) << 8 | quint32(u[1]) << 16 | quint32(u[2]) << 24;
+        return static_cast<qint32>(bits) / 2147483648.0; // the sign is the top byte's
     }
     default:
         break;
