@@ -176,7 +176,7 @@ void measureBuzzers() {
         clock.start();
         int sent = 0;
         waitFor([&] {
-            while (sent < 10 && clock.elapsed() >= sent * 10) {
+            while (sent < 10 && clock.elapsed() >= qint64(sent) * 10) {
                 sockets[std::size_t(sent)]->write(pressRequest(phones.address(order[std::size_t(sent)])));
                 sockets[std::size_t(sent)]->flush();
                 ++sent;

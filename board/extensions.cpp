@@ -90,7 +90,7 @@ void onSettingsStripRightPress(std::function<void()> pressed, const QString& too
 
 QRect nameButtonRect(int slot) {
     main& b = main::instance();
-    if (!b.isLoaded() || slot < 0 || slot >= static_cast<int>(b.Team_CMD.size()))
+    if (!b.isLoaded() || slot < 0 || slot >= teamRows)
         return {};
     const QWidget* button = b.Team_CMD(slot);
     if (!button || !button->isVisible())

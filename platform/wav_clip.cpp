@@ -106,7 +106,7 @@ std::optional<WavClip> readWavClip(QByteArrayView bytes, int outRate, int outCha
         const int bytesPerSample = f.bits / 8;
         if (outChannels == 1 && f.channels >= 2)
             return (sampleAt(p, f) + sampleAt(p + bytesPerSample, f)) / 2;
-        return sampleAt(p + std::min(channel, f.channels - 1) * bytesPerSample, f);
+        return sampleAt(p + qsizetype(std::min(channel, f.channels - 1)) * bytesPerSample, f);
     };
     WavClip clip;
     clip.rate = outRate;

@@ -117,7 +117,7 @@ private slots:
 
     // A long file is cut at the limit: the reader never makes more than a few seconds of sound.
     void longSoundsAreCut() {
-        const QByteArray minute(8000 * 60 * 2, '\x01');
+        const QByteArray minute(qsizetype(8000) * 60 * 2, '\x01');
         const std::optional<platform::WavClip> clip =
             platform::readWavClip(wav(1, 1, 8000, 16, minute), 8000, 1);
         QVERIFY(clip);
