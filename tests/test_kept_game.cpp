@@ -165,6 +165,11 @@ private slots:
             "scoreboard kept game 1\r\nevening;../x\r\naward;2026-12-12T19:01:05;0;5;desk;a\r\n\r\n"
             "1;500;50\r\na;0\r\n");
         QTest::newRow("a typical game") << game::writeKeptGame(someGame());
+        QTest::newRow("the quiz's lines and a setting of odd bytes")
+            << QByteArray("scoreboard kept game "
+                          "1\r\nevening;2026-12-12_19-00-00\r\nquiz;2026-12-12T19:01:05;buzz;2;%25zz;20\r\n"
+                          "quiz;2026-12-12T19:01:06;timeup;-1;ignored;0\r\nsetting;odd;%3B%0D%0A\r\n\r\n1;"
+                          "500;50\r\na;0\r\n");
     }
     void whatIsReadIsWrittenAsRead() {
         QFETCH(QByteArray, bytes);
@@ -174,6 +179,23 @@ private slots:
         const std::optional<game::KeptGame> again = game::readKeptGame(first);
         QVERIFY(again);
         QCOMPARE(game::writeKeptGame(*again), first);
+    }
+
+    // What rooms beside the board keep with the game (the answer timer's length) comes back as it was
+    // kept; a name the program does not give, or a value too long, read from a bad disk, is left out.
+    void settingsKeptWithTheGame() {
+        game::KeptGame kept = someGame();
+        kept.settings = {{"answer-seconds", "45"}, {"Not A Name", "1"}};
+        const QByteArray bytes = game::writeKeptGame(kept);
+        QVERIFY(bytes.contains("\r\nsetting;answer-seconds;45\r\n\r\n"));
+        QVERIFY(!bytes.contains("Not A Name"));
+        QCOMPARE(game::readKeptGame(bytes)->settings,
+                 (QMap<QByteArray, QByteArray>{{"answer-seconds", "45"}}));
+        const QByteArray handWritten = "scoreboard kept game 1\r\nsetting;../x;1\r\nsetting;long;" +
+                                       QByteArray(300, 'x') +
+                                       "\r\nsetting;answer-seconds;20\r\n\r\n1;500;50\r\na;0\r\n";
+        QCOMPARE(game::readKeptGame(handWritten)->settings,
+                 (QMap<QByteArray, QByteArray>{{"answer-seconds", "20"}}));
     }
 
     void notAKeptGame_data() {
