@@ -32,7 +32,7 @@ constexpr quint16 floatPcm = 3;
 constexpr quint16 extensible = 0xFFFE;
 
 // One sample of the file as -1 .. 1.
-double sampleAt(const char* p, const Format& f) {
+double sampleAt(const char* p, Format f) {
     switch (f.bits) {
     case 8:
         return (static_cast<unsigned char>(*p) - 128) / 128.0;

@@ -8,10 +8,9 @@ namespace quiz {
 
 void BuzzerRound::setTeams(const QList<int>& playing) {
     teams_ = playing;
-    for (auto it = wrong_.begin(); it != wrong_.end();)
-        it = playing.contains(*it) ? std::next(it) : wrong_.erase(it);
-    for (auto it = earlyUntil_.begin(); it != earlyUntil_.end();)
-        it = playing.contains(it.key()) ? std::next(it) : earlyUntil_.erase(it);
+    wrong_.removeIf([&](int slot) { return !playing.contains(slot); });
+    earlyUntil_.removeIf(
+        [&](std::pair<const int&, qint64&> entry) { return !playing.contains(entry.first); });
     if (state_ == State::Won && !playing.contains(presses_.first().slot)) {
         presses_.clear();
         state_ = State::Open;

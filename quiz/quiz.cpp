@@ -26,7 +26,7 @@ namespace {
 
 // How often a running timer is looked at: the number turns within this of its second.
 constexpr int tickerMs = 50;
-const QByteArray lengthSetting = QByteArrayLiteral("answer-seconds");
+constexpr char lengthSetting[] = "answer-seconds";
 
 QPointer<TimerFace>& face() {
     static QPointer<TimerFace> shown;
@@ -288,8 +288,7 @@ bool Quiz::setKey(int slot, QKeyCombination key) {
     if (!whyNotABuzzerKey(key).isEmpty())
         return false;
     const QKeyCombination plain(key.keyboardModifiers() & Qt::KeypadModifier, key.key());
-    for (auto it = keys_.begin(); it != keys_.end();)
-        it = it.value() == plain ? keys_.erase(it) : std::next(it);
+    keys_.removeIf([&](std::pair<const int&, QKeyCombination&> entry) { return entry.second == plain; });
     keys_.insert(slot, plain);
     emit changed();
     return true;

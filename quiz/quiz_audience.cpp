@@ -10,7 +10,9 @@ namespace quiz {
 
 namespace {
 
-const QString partName = QStringLiteral("quiz");
+QString partName() {
+    return QStringLiteral("quiz");
+}
 
 QMetaObject::Connection& telling() {
     static QMetaObject::Connection connection;
@@ -21,7 +23,7 @@ QMetaObject::Connection& telling() {
 
 void addToAudience() {
     Quiz& quiz = Quiz::instance();
-    remote::Audience::instance().addToView(partName, [&quiz](remote::AudienceView& view) {
+    remote::Audience::instance().addToView(partName(), [&quiz](remote::AudienceView& view) {
         view.timer = TimerFace::textOf(quiz);
         view.timerMarked = quiz.isMarked();
         view.buzzed = TimerFace::winnerOf(quiz);
@@ -33,7 +35,7 @@ void addToAudience() {
 
 void removeFromAudience() {
     QObject::disconnect(telling());
-    remote::Audience::instance().removeFromView(partName);
+    remote::Audience::instance().removeFromView(partName());
 }
 
 } // namespace quiz

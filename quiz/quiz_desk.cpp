@@ -262,10 +262,10 @@ void QuizDeskPart::showKeys() {
     QString rows = QString::number(assigning_) + (quiz_.phoneBuzzers().isOn() ? u'+' : u'-');
     for (const ops::Team& team : ops::view().teams)
         rows += QStringLiteral("|%1:%2:%3:%4:%5")
-                     .arg(team.slot)
-                     .arg(team.name, team.colour.name())
-                     .arg(quiz_.keys().value(team.slot).toCombined())
-                     .arg(phonesText(team.slot));
+                    .arg(team.slot)
+                    .arg(team.name, team.colour.name())
+                    .arg(quiz_.keys().value(team.slot).toCombined())
+                    .arg(phonesText(team.slot));
     if (rows == keysShown_)
         return;
     keysShown_ = rows;

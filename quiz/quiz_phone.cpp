@@ -15,7 +15,9 @@ namespace ops = board::operations;
 
 namespace {
 
-const QString partName = QStringLiteral("quiz");
+QString partName() {
+    return QStringLiteral("quiz");
+}
 
 QString nameOf(int slot) {
     for (const ops::Team& team : ops::view().teams)
@@ -119,10 +121,10 @@ QMetaObject::Connection& telling() {
 
 void addToPhone() {
     Quiz& quiz = Quiz::instance();
-    remote::PhoneParts::instance().add(partName, {[&quiz] { return viewOf(quiz); },
-                                                  [&quiz](const QString& action, const QJsonObject& body) {
-                                                      return act(quiz, action, body);
-                                                  }});
+    remote::PhoneParts::instance().add(partName(), {[&quiz] { return viewOf(quiz); },
+                                                    [&quiz](const QString& action, const QJsonObject& body) {
+                                                        return act(quiz, action, body);
+                                                    }});
     QObject::disconnect(telling());
     telling() = QObject::connect(&quiz, &Quiz::changed, &remote::PhoneParts::instance(),
                                  [] { remote::PhoneParts::instance().tell(); });
@@ -130,7 +132,7 @@ void addToPhone() {
 
 void removeFromPhone() {
     QObject::disconnect(telling());
-    remote::PhoneParts::instance().remove(partName);
+    remote::PhoneParts::instance().remove(partName());
 }
 
 } // namespace quiz

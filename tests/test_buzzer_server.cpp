@@ -212,8 +212,9 @@ private slots:
         QVERIFY(hasHangul(reply.text()));
     }
 
-    // Presses of both teams, sent one after another on connections of their own, reach the program in the
-    // order they were sent, each with its own team's slot.
+    // Presses of both teams, sent 10 ms apart on connections of their own, reach the program in the order
+    // they were sent, each with its own team's slot. (Presses that arrive in the same instant on different
+    // connections have no order but the system's; under Wine it differs from Linux's.)
     void pressesReachTheProgramInTheOrderSent() {
         const QList<QByteArray> order = {tokenB(), tokenA(), tokenA(), tokenB(), tokenA(), tokenB()};
         std::vector<std::unique_ptr<QTcpSocket>> phones;
@@ -227,6 +228,7 @@ private slots:
         for (qsizetype i = 0; i < order.size(); ++i) {
             phones[static_cast<size_t>(i)]->write(press(order[i]));
             phones[static_cast<size_t>(i)]->flush();
+            QTest::qWait(10);
         }
         QTRY_COMPARE(pressed, (QList<int>{3, 0, 0, 3, 0, 3}));
     }
