@@ -13,6 +13,7 @@
 #include "platform/sound.h"
 #include "timer_face.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeySequence>
 #include <QPointer>
@@ -45,9 +46,11 @@ QMetaObject::Connection& listening() {
 
 } // namespace
 
+// Never destroyed: its timer and the phones' server must not outlive the application's event loop in a
+// destructor run after main() has returned.
 Quiz& Quiz::instance() {
-    static Quiz one;
-    return one;
+    static Quiz* one = new Quiz;
+    return *one;
 }
 
 Quiz::Quiz() {
@@ -345,6 +348,10 @@ void Quiz::attach() {
         emit q.changed();
     };
     board::extensions::attach(QStringLiteral("quiz"), std::move(quiz));
+    // The teams' phones are let go with the program, before the application object goes.
+    static const QMetaObject::Connection ending = QObject::connect(
+        qApp, &QCoreApplication::aboutToQuit, &instance(), [] { instance().phones_->setOn(false); });
+    Q_UNUSED(ending);
     listening() = board::listen(&instance(), [](const ops::View&, board::Changes what) {
         if (what & (board::Change::Loaded | board::Change::Teams))
             instance().teamsChanged();
