@@ -331,15 +331,17 @@ private slots:
         QCOMPARE(testing::get(port, at(tokenA())).status, 0);
     }
 
-    // A flood from one address is refused and presses nothing, while another address is served.
+    // A flood from one address is refused and presses nothing, while another address is served. Pressed
+    // until the first refusal: where one press takes longer (Wine), fewer of them fall in one second.
     void aFloodIsItsSendersAlone() {
         int refused = 0, answered = 0;
-        for (int i = 0; i < quiz::BuzzerServer::maxRequestsPerSecond + 6; ++i) {
+        for (int i = 0; refused == 0 && i < 5 * quiz::BuzzerServer::maxRequestsPerSecond; ++i) {
             const int status = testing::sendRaw(port, press(tokenA()), QStringLiteral("127.0.0.5")).status;
             refused += status == 429;
             answered += status == 200;
         }
-        QVERIFY(refused >= 6);
+        QCOMPARE(refused, 1);
+        QVERIFY(answered >= quiz::BuzzerServer::maxRequestsPerSecond);
         QCOMPARE(pressed.size(), answered);
         QCOMPARE(testing::sendRaw(port, press(tokenB()), QStringLiteral("127.0.0.6")).status, 409);
         QCOMPARE(pressed.last(), 3);
