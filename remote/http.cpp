@@ -3,6 +3,7 @@
 #include "http.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace remote::http {
 
@@ -139,6 +140,20 @@ QByteArray response(int status, const QByteArray& contentType, const QByteArray&
     for (const auto& [name, value] : headers)
         out += name + ": " + value + "\r\n";
     return out + "\r\n" + body;
+}
+
+void adoptRequestConnection(QTcpSocket* socket, QObject* owner, int timeoutMs, const char* pushProperty,
+                            std::function<void()> readyRead) {
+    socket->setParent(owner);
+    // Qt stops reading from the network once this much waits unread: a request can never be larger.
+    socket->setReadBufferSize(maxRequestBytes);
+    QObject::connect(socket, &QTcpSocket::readyRead, owner, std::move(readyRead));
+    QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    QTimer::singleShot(timeoutMs, socket, [socket, pushProperty] {
+        if (socket->parent() && socket->state() != QAbstractSocket::UnconnectedState &&
+            !socket->property(pushProperty).toBool())
+            socket->abort();
+    });
 }
 
 } // namespace remote::http

@@ -2,11 +2,14 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #pragma once
 
+#include <functional>
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QPair>
 
+class QObject;
 class QTcpSocket;
 
 namespace remote::http {
@@ -36,6 +39,13 @@ Parse parse(const QByteArray& buffer, Request& request);
 // Reads the request that has arrived on `socket` so far without taking it off the socket: Incomplete
 // while more may come, TooLarge once the read buffer is full (maxRequestBytes) with no whole request in it.
 Parse parseArrived(QTcpSocket& socket, Request& request);
+
+// A connection taken for one request by `owner`: Qt reads no more of it than a request can be long, it
+// is deleted when it ends, and it is dropped when its request does not arrive whole, or its answer is not
+// taken, within timeoutMs (so slow senders and readers cannot hold connections), unless it has become a
+// push by then (its property `pushProperty` set). `readyRead` reads what arrived.
+void adoptRequestConnection(QTcpSocket* socket, QObject* owner, int timeoutMs, const char* pushProperty,
+                            std::function<void()> readyRead);
 
 using Headers = QList<QPair<QByteArray, QByteArray>>;
 

@@ -151,19 +151,9 @@ void Server::acceptConnections() {
             socket->deleteLater();
             continue;
         }
-        socket->setParent(this);
         connections_ << socket;
-        // Qt stops reading from the network once this much waits unread: a request can never be larger.
-        socket->setReadBufferSize(http::maxRequestBytes);
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequest(socket); });
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        // A request that does not arrive whole in time is dropped, and so is an answer its client does not
-        // take, so slow senders and readers cannot hold connections.
-        QTimer::singleShot(requestTimeoutMs, socket, [socket] {
-            if (socket->parent() && socket->state() != QAbstractSocket::UnconnectedState &&
-                !socket->property("webSocket").toBool())
-                socket->abort();
-        });
+        http::adoptRequestConnection(socket, this, requestTimeoutMs, "webSocket",
+                                     [this, socket] { readRequest(socket); });
     }
 }
 
