@@ -30,8 +30,6 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(QStringLiteral("Fusion"));
     board::main::instance().showSetupScreen = [] { setup::FRMlogo::instance().Show(); };
     platform::allowManyConnections();
-    // The first start sound or tick of the evening plays at once, not after the speaker's stream opens.
-    platform::Sound::current().Prepare();
     remote::Remote::attach();
     remote::Audience::attach();
     record::attach();
@@ -45,6 +43,9 @@ int main(int argc, char* argv[]) {
         return new remote::AudienceControls(desk, remote::Audience::instance(), 140);
     });
     setup::FRMlogo::instance().Show();
+    // The first start sound or tick of the evening plays at once, not after the speaker's stream opens; the
+    // stream opens once the setup screen is up, so the screen never waits for the sound server.
+    QTimer::singleShot(0, &app, [] { platform::Sound::current().Prepare(); });
     // From within the event loop, so that an end signal while the question is open ends the program.
     QTimer::singleShot(0, &app, [] { setup::offerKeptGame(); });
     // Last before the event loop: a package check that sees the handler in place knows the setup screen

@@ -12,6 +12,7 @@
 #include "quiz/quiz.h"
 #include "quiz/timer_face.h"
 #include "ten_teams.h"
+#include "waiting.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -32,24 +33,8 @@ namespace {
 constexpr int samples = 200;
 constexpr int rankingRounds = 30;
 
-bool waitFor(const std::function<bool()>& done, int timeoutMs = 2000) {
-    QElapsedTimer clock;
-    clock.start();
-    QTimer awake;
-    awake.start(2);
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
-
-void pause(int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    waitFor([&] { return clock.elapsed() >= ms; }, ms + 100);
-}
+using bench::pause;
+using bench::waitFor;
 
 // Counts the paints of the board's quiz face: the mark is on the board once the face painted it.
 class PaintCounter final : public QObject {
@@ -71,19 +56,11 @@ QByteArray pressRequest(const QString& address) {
 
 struct Figures {
     std::vector<double> ms;
-    void print(const char* what, double goal) {
-        std::sort(ms.begin(), ms.end());
-        if (ms.empty()) {
-            std::printf("  %s: no sample\n", what);
-            return;
-        }
-        const auto at = [&](double share) {
-            return ms[std::min(ms.size() - 1,
-                               static_cast<std::size_t>(std::lround(share * double(ms.size() - 1))))];
-        };
+    void print(const char* what, double goal) const {
         std::printf(
             "  %s: median %.2f ms, p99 %.2f ms, worst %.2f ms over %zu presses (goal: p99 under %.0f ms)\n",
-            what, at(0.5), at(0.99), ms.back(), ms.size(), goal);
+            what, bench::percentile(ms, 0.5), bench::percentile(ms, 0.99), bench::percentile(ms, 1),
+            ms.size(), goal);
     }
 };
 

@@ -2,6 +2,8 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #include "crowd.h"
 
+#include "waiting.h"
+
 #include "board/main.h"
 #include "board/operations.h"
 #include "crowd_client.h"
@@ -45,26 +47,8 @@ double residentMb() {
     return 0;
 }
 
-double percentile(std::vector<double> values, double share) {
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const auto at = static_cast<std::size_t>(std::lround(share * static_cast<double>(values.size() - 1)));
-    return values[std::min(at, values.size() - 1)];
-}
-
-bool waitFor(const std::function<bool()>& done, int timeoutMs) {
-    QElapsedTimer clock;
-    clock.start();
-    QTimer awake;
-    awake.start(2);
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
+using bench::percentile;
+using bench::waitFor;
 
 // The crowd's process and what it said, line by line.
 class Crowd {

@@ -16,6 +16,7 @@
 #include "remote/remote.h"
 #include "remote/server.h"
 #include "tests/remote_client.h"
+#include "waiting.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -33,25 +34,10 @@ constexpr int sampleCount = 40;
 // Below the server's flood limit, so no sample is refused.
 constexpr int pauseMs = 1000 / remote::Server::maxRequestsPerSecond + 10;
 
-bool waitFor(const std::function<bool()>& done, int timeoutMs = 2000) {
-    QElapsedTimer clock;
-    clock.start();
-    // Wakes the wait below now and then, so the time limit holds when nothing else happens.
-    QTimer awake;
-    awake.start(5);
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        // Waits for events as the program's own event loop does, so the push goes out as it would there.
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
+using bench::waitFor;
 
 void keepBelowFloodLimit() {
-    QElapsedTimer clock;
-    clock.start();
-    waitFor([&] { return clock.elapsed() >= pauseMs; }, pauseMs + 100);
+    bench::pause(pauseMs);
 }
 
 // One sample: its wall time, the part of it the board's procedures took when called by hand (the

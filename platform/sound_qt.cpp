@@ -33,12 +33,10 @@ public:
 
 protected:
     qint64 readData(char* data, qint64 max) override {
-        const qint64 clip = std::min<qint64>(max, pcm_.size() - at_);
-        if (clip > 0)
-            std::memcpy(data, pcm_.constData() + at_, static_cast<std::size_t>(clip));
-        at_ += std::max<qint64>(clip, 0);
-        std::memset(data + std::max<qint64>(clip, 0), 0,
-                    static_cast<std::size_t>(max - std::max<qint64>(clip, 0)));
+        const qint64 clip = std::clamp<qint64>(pcm_.size() - at_, 0, max);
+        std::memcpy(data, pcm_.constData() + at_, static_cast<std::size_t>(clip));
+        std::memset(data + clip, 0, static_cast<std::size_t>(max - clip));
+        at_ += clip;
         return max;
     }
     qint64 writeData(const char*, qint64) override { return -1; }

@@ -231,7 +231,7 @@ void BuzzerServer::readRequest(QTcpSocket* socket) {
         return;
     }
     // Only the address the phone was given: a name that merely points here is refused.
-    if (!hostIsOurs(request)) {
+    if (!http::hostIsOurs(request, tcp_.serverPort())) {
         reply(socket, refusal(403, QStringLiteral("주소가 맞지 않습니다. 진행자가 보여 준 QR 코드로 여세요."),
                               request));
         return;
@@ -246,7 +246,7 @@ void BuzzerServer::readRequest(QTcpSocket* socket) {
     }
     const QByteArray file = rest.mid(slash + 1);
     if (file == "push" && request.method == "GET" && PushChannel::isUpgrade(request) &&
-        originIsOurs(request)) {
+        http::originIsOurs(request)) {
         socket->readAll();
         acceptPage(socket, request, *team);
         return;
@@ -304,7 +304,7 @@ QByteArray BuzzerServer::press(const http::Request& request, const BuzzerTeam& t
             405, QStringLiteral("버저는 화면의 버튼으로만 누를 수 있습니다. 아무것도 바꾸지 않았습니다."));
     // Another site's page in the phone's browser could send a bare POST here if it learnt the address;
     // browsers name the page a POST comes from, and only the buzzer's own page may press.
-    if (!originIsOurs(request))
+    if (!http::originIsOurs(request))
         return refusal(403,
                        QStringLiteral("이 버저 화면에서 누른 것이 아닙니다. 아무것도 바꾸지 않았습니다."));
     if (!request.body.isEmpty())
@@ -367,25 +367,6 @@ const BuzzerTeam* BuzzerServer::teamOf(const QByteArray& token) const {
             found = &team;
     }
     return found;
-}
-
-bool BuzzerServer::hostIsOurs(const http::Request& request) const {
-    const QByteArray host = request.header("host");
-    const qsizetype colon = host.lastIndexOf(':');
-    if (colon <= 0 || host.mid(colon + 1) != QByteArray::number(tcp_.serverPort()))
-        return false;
-    QByteArray address = host.left(colon);
-    if (address.startsWith('[') && address.endsWith(']'))
-        address = address.mid(1, address.size() - 2);
-    QHostAddress parsed;
-    return parsed.setAddress(QString::fromLatin1(address));
-}
-
-// Browsers name the page's origin on every POST and every WebSocket handshake: it must be there, and it
-// must be this one.
-bool BuzzerServer::originIsOurs(const http::Request& request) const {
-    return request.headers.contains("origin") &&
-           request.header("origin") == "http://" + request.header("host");
 }
 
 } // namespace quiz

@@ -114,8 +114,6 @@ private:
     void noteRoundTrip(const remote::PushChannel* channel);
     void forget(const remote::PushChannel* channel);
     const BuzzerTeam* teamOf(const QByteArray& token) const;
-    bool hostIsOurs(const remote::http::Request& request) const;
-    bool originIsOurs(const remote::http::Request& request) const;
 
     QTcpServer tcp_;
     remote::PushHub hub_;

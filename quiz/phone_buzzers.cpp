@@ -9,19 +9,12 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRandomGenerator>
 
 namespace quiz {
 
 namespace ops = board::operations;
 
 namespace {
-
-QString freshToken() {
-    quint32 words[2];
-    QRandomGenerator::system()->fillRange(words);
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(words), sizeof words).toHex());
-}
 
 // Dark text on a light colour, light on a dark one.
 QString textOn(const QColor& colour) {
@@ -79,30 +72,35 @@ QString PhoneBuzzers::address(int slot) const {
 void PhoneBuzzers::follow() {
     // Between two boards (the setup screen) the teams' pages wait as they are: their addresses come back
     // with the next board's teams.
-    if (!isOn() || !ops::view().loaded)
+    if (!isOn())
+        return;
+    const ops::View board = ops::view();
+    if (!board.loaded)
         return;
     QList<BuzzerTeam> teams;
     bool newToken = false;
-    for (const ops::Team& team : ops::view().teams) {
+    const QList<ops::Team>& playing = board.teams;
+    for (const ops::Team& team : playing) {
         QString& token = tokens_[team.slot];
         if (token.isEmpty()) {
-            token = freshToken();
+            token = remote::freshToken();
             newToken = true;
         }
         teams.append({team.slot, token, team.name, team.colour.name()});
     }
     server_.setTeams(teams);
-    for (const BuzzerTeam& team : teams)
-        server_.publish(team.slot, stateOf(team.slot));
+    for (const ops::Team& team : playing)
+        server_.publish(team.slot, stateOf(team));
     if (newToken)
         emit changed();
 }
 
 QByteArray PhoneBuzzers::stateOf(int slot) const {
-    ops::Team team;
-    for (const ops::Team& t : ops::view().teams)
-        if (t.slot == slot)
-            team = t;
+    return stateOf(Quiz::teamOf(slot));
+}
+
+QByteArray PhoneBuzzers::stateOf(const board::operations::Team& team) const {
+    const int slot = team.slot;
     const BuzzerRound& round = quiz_.round();
     QString state = QStringLiteral("closed");
     QString status = QStringLiteral("버저가 닫혀 있습니다");

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #pragma once
 
+#include "board/operations.h"
 #include "buzzer_server.h"
 
 #include <QHash>
@@ -47,6 +48,7 @@ signals:
 
 private:
     void follow();
+    QByteArray stateOf(const board::operations::Team& team) const;
     PressAnswer pressed(int slot);
 
     Quiz& quiz_;

@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QKeySequence>
 #include <QPointer>
+#include <algorithm>
 
 namespace quiz {
 
@@ -74,11 +75,11 @@ qint64 Quiz::now() const {
     return clock_();
 }
 
-QString Quiz::teamName(int slot) const {
-    for (const ops::Team& team : ops::view().teams)
-        if (team.slot == slot)
-            return team.name;
-    return {};
+ops::Team Quiz::teamOf(int slot) {
+    const QList<ops::Team> teams = ops::view().teams;
+    const auto found =
+        std::find_if(teams.cbegin(), teams.cend(), [slot](const ops::Team& t) { return t.slot == slot; });
+    return found == teams.cend() ? ops::Team{} : *found;
 }
 
 void Quiz::say(const QString& text) {
@@ -93,11 +94,11 @@ void Quiz::sound(const QString& file) {
     platform::Sound::current().PlayAsync(platform::dataFile(file));
 }
 
-void Quiz::record(int moment, int slot, int value) {
+void Quiz::record(Moment moment, int slot, int value) {
     if (game::evening().name().isEmpty())
         return;
-    game::evening().quizMoment(static_cast<Moment>(moment), static_cast<game::Int16>(slot),
-                               slot < 0 ? QString() : teamName(slot), value);
+    game::evening().quizMoment(moment, static_cast<game::Int16>(slot),
+                               slot < 0 ? QString() : teamOf(slot).name, value);
     ops::keepTheGame();
 }
 
@@ -125,7 +126,7 @@ void Quiz::startOrPauseTimer() {
     case AnswerTimer::State::TimeUp:
         timer_.start(at);
         say(QStringLiteral("타이머 %1초를 시작했습니다.").arg(timer_.length()));
-        record(int(Moment::TimerStarted), -1, timer_.length());
+        record(Moment::TimerStarted, -1, timer_.length());
         if (opensWithTimer_ && !round_.takesPresses())
             round_.open();
         break;
@@ -162,7 +163,7 @@ void Quiz::tick() {
         sound(QStringLiteral("tick.wav"));
     if (step.timeUp) {
         sound(QStringLiteral("timeup.wav"));
-        record(int(Moment::TimeUp), -1);
+        record(Moment::TimeUp, -1);
         // Time is up for everyone: whoever buzzed still answers, nobody else may.
         if (round_.isOpen())
             round_.close();
@@ -209,21 +210,21 @@ void Quiz::closeBuzzers() {
 BuzzerRound::Outcome Quiz::press(int slot, Source source) {
     const qint64 at = now();
     const BuzzerRound::Outcome outcome = round_.press(slot, at, source);
-    const QString name = teamName(slot);
+    const QString name = teamOf(slot).name;
     switch (outcome) {
     case BuzzerRound::Outcome::First:
         if (timer_.state() == AnswerTimer::State::Running)
             timer_.pause(at);
         runTicker();
         sound(QStringLiteral("buzz.wav"));
-        record(int(Moment::Buzz), slot, 0);
+        record(Moment::Buzz, slot, 0);
         say(QStringLiteral("%1 팀이 먼저 눌렀습니다!").arg(name));
         break;
     case BuzzerRound::Outcome::Listed:
-        record(int(Moment::Buzz), slot, static_cast<int>(round_.presses().last().afterFirstMs));
+        record(Moment::Buzz, slot, static_cast<int>(round_.presses().last().afterFirstMs));
         break;
     case BuzzerRound::Outcome::EarlyLockout:
-        record(int(Moment::LockedOut), slot);
+        record(Moment::LockedOut, slot);
         say(QStringLiteral("%1 팀이 미리 눌러 1초 동안 잠깁니다.").arg(name));
         break;
     case BuzzerRound::Outcome::Late:
@@ -245,8 +246,8 @@ bool Quiz::correct() {
     }
     timer_.stop();
     runTicker();
-    record(int(Moment::Correct), team);
-    say(QStringLiteral("%1 팀 정답!").arg(teamName(team)));
+    record(Moment::Correct, team);
+    say(QStringLiteral("%1 팀 정답!").arg(teamOf(team).name));
     emit changed();
     return true;
 }
@@ -261,9 +262,10 @@ bool Quiz::wrong() {
     if (round_.isOpen() && timer_.state() == AnswerTimer::State::Paused)
         timer_.resume(now());
     runTicker();
-    record(int(Moment::Wrong), team);
-    say(round_.isOpen() ? QStringLiteral("%1 팀 오답: 다른 팀이 누를 수 있습니다.").arg(teamName(team))
-                        : QStringLiteral("%1 팀 오답: 누를 수 있는 팀이 더 없습니다.").arg(teamName(team)));
+    record(Moment::Wrong, team);
+    say(round_.isOpen()
+            ? QStringLiteral("%1 팀 오답: 다른 팀이 누를 수 있습니다.").arg(teamOf(team).name)
+            : QStringLiteral("%1 팀 오답: 누를 수 있는 팀이 더 없습니다.").arg(teamOf(team).name));
     emit changed();
     return true;
 }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "answer_timer.h"
+#include "board/operations.h"
 #include "buzzer_round.h"
+#include "game/evening.h"
 
 #include <QHash>
 #include <QKeyCombination>
@@ -91,6 +93,9 @@ public:
     // The teams in play changed (a board loaded): who may buzz.
     void teamsChanged();
 
+    // A team in play as the board shows it (its name, its colour); an empty one for a slot not in play.
+    static board::operations::Team teamOf(int slot);
+
 signals:
     // What a screen shows of the quiz may have changed.
     void changed();
@@ -99,10 +104,9 @@ private:
     Quiz();
     void say(const QString& text);
     void sound(const QString& file);
-    void record(int moment, int slot, int value = 0);
+    void record(game::Evening::Moment moment, int slot, int value = 0);
     void keepLength();
     void runTicker();
-    QString teamName(int slot) const;
 
     AnswerTimer timer_;
     BuzzerRound round_;

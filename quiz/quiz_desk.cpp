@@ -65,10 +65,8 @@ QString buzzerStateText(const Quiz& quiz) {
 }
 
 QString teamName(int slot) {
-    for (const ops::Team& team : ops::view().teams)
-        if (team.slot == slot)
-            return team.name;
-    return QStringLiteral("%1팀").arg(slot + 1);
+    const QString name = Quiz::teamOf(slot).name;
+    return name.isEmpty() ? QStringLiteral("%1팀").arg(slot + 1) : name;
 }
 
 } // namespace
@@ -243,12 +241,11 @@ void QuizDeskPart::follow() {
     int place = 0;
     for (const BuzzerRound::Press& press : quiz_.round().presses()) {
         ++place;
-        presses_->addItem(press.afterFirstMs == 0
-                              ? QStringLiteral("%1. %2").arg(place).arg(teamName(press.slot))
-                              : QStringLiteral("%1. %2 +%3ms")
-                                    .arg(place)
-                                    .arg(teamName(press.slot))
-                                    .arg(press.afterFirstMs));
+        presses_->addItem(place == 1 ? QStringLiteral("%1. %2").arg(place).arg(teamName(press.slot))
+                                     : QStringLiteral("%1. %2 +%3ms")
+                                           .arg(place)
+                                           .arg(teamName(press.slot))
+                                           .arg(press.afterFirstMs));
     }
     for (int slot : quiz_.round().wrongThisQuestion())
         presses_->addItem(QStringLiteral("✗ %1 (오답, 이번 문제는 잠김)").arg(teamName(slot)));

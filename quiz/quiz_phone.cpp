@@ -19,13 +19,6 @@ QString partName() {
     return QStringLiteral("quiz");
 }
 
-QString nameOf(int slot) {
-    for (const ops::Team& team : ops::view().teams)
-        if (team.slot == slot)
-            return team.name;
-    return {};
-}
-
 QString timerState(AnswerTimer::State state) {
     switch (state) {
     case AnswerTimer::State::Running:
@@ -55,7 +48,7 @@ QString roundState(BuzzerRound::State state) {
 QJsonObject viewOf(Quiz& quiz) {
     QJsonArray presses;
     for (const BuzzerRound::Press& press : quiz.round().presses())
-        presses.append(QJsonObject{{QStringLiteral("name"), nameOf(press.slot)},
+        presses.append(QJsonObject{{QStringLiteral("name"), Quiz::teamOf(press.slot).name},
                                    {QStringLiteral("afterMs"), static_cast<double>(press.afterFirstMs)}});
     return QJsonObject{
         {QStringLiteral("timer"), timerState(quiz.timer().state())},
@@ -64,7 +57,7 @@ QJsonObject viewOf(Quiz& quiz) {
         {QStringLiteral("marked"), quiz.isMarked()},
         {QStringLiteral("muted"), quiz.isMuted()},
         {QStringLiteral("buzzers"), roundState(quiz.round().state())},
-        {QStringLiteral("winner"), nameOf(quiz.round().winner())},
+        {QStringLiteral("winner"), Quiz::teamOf(quiz.round().winner()).name},
         {QStringLiteral("presses"), quiz.round().winner() >= 0 ? presses : QJsonArray()},
         {QStringLiteral("phones"), quiz.phoneBuzzers().isOn()},
         {QStringLiteral("said"), quiz.lastSaid()},

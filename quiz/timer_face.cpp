@@ -23,13 +23,6 @@ const QColor markedNumber(255, 90, 70);
 const QColor pausedNumber(255, 210, 90);
 const QColor markColour(255, 230, 0);
 
-ops::Team teamOf(int slot) {
-    for (const ops::Team& team : ops::view().teams)
-        if (team.slot == slot)
-            return team;
-    return {};
-}
-
 // A thick frame around the winner's name button, drawn over the board.
 class NameMark final : public QWidget {
 public:
@@ -79,7 +72,7 @@ QString TimerFace::textOf(const Quiz& quiz) {
 
 QString TimerFace::winnerOf(const Quiz& quiz) {
     const int winner = quiz.round().winner();
-    return winner < 0 ? QString() : teamOf(winner).name;
+    return winner < 0 ? QString() : Quiz::teamOf(winner).name;
 }
 
 QString TimerFace::timerText() const {
@@ -149,7 +142,7 @@ void TimerFace::paintEvent(QPaintEvent*) {
     }
     const int winner = quiz_.round().winner();
     if (winner >= 0) {
-        const ops::Team team = teamOf(winner);
+        const ops::Team team = Quiz::teamOf(winner);
         const QRectF box(0, top + unit * 0.08, width(), unit * 2 / 3.0 - unit * 0.08);
         p.setPen(QPen(markColour, std::max(2.0, unit / 20.0)));
         p.setBrush(team.colour.isValid() ? team.colour : QColor(Qt::white));

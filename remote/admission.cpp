@@ -2,10 +2,18 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #include "admission.h"
 
+#include <QRandomGenerator>
+
 namespace remote {
 
 namespace {
 constexpr qint64 second = 1000;
+}
+
+QString freshToken() {
+    quint32 words[2];
+    QRandomGenerator::system()->fillRange(words);
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(words), sizeof words).toHex());
 }
 
 bool RequestBudgets::take(const QString& client, qint64 now) {

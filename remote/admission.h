@@ -32,6 +32,10 @@ private:
     QHash<QString, Window> windows_;
 };
 
+// The secret part of an address only those shown it can open (the audience view's, a team's buzzer):
+// 64 random bits as 16 hex digits. No one guesses it, and it stays short enough to type from the board.
+QString freshToken();
+
 // One connection of the server, in the order they arrived: its client's address, and whether it has sent
 // no whole request yet (idle: a slow or silent client, or one that has not begun).
 struct Connection {

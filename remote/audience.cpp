@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QKeySequence>
-#include <QRandomGenerator>
 
 namespace remote {
 
@@ -81,13 +80,6 @@ void Audience::attach() {
 void Audience::detach() {
     instance().setOn(false);
     board::extensions::detach(QStringLiteral("audience"));
-}
-
-// 64 bits: no one guesses it, and it stays short enough to type from the board.
-QString Audience::freshToken() {
-    quint32 words[2];
-    QRandomGenerator::system()->fillRange(words);
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(words), sizeof words).toHex());
 }
 
 bool Audience::setOn(bool on) {

@@ -66,7 +66,6 @@ signals:
 
 private:
     Audience();
-    static QString freshToken();
 
     AudienceService service_;
     QHostAddress listenAddress_ = QHostAddress::AnyIPv4;

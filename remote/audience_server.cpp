@@ -153,7 +153,7 @@ void AudienceServer::readRequest(QTcpSocket* socket) {
             break;
         }
         if (request.path == "/" + token_.toLatin1() + "/events" && !token_.isEmpty() &&
-            PushChannel::isUpgrade(request) && hostIsOurs(request) &&
+            PushChannel::isUpgrade(request) && http::hostIsOurs(request, tcp_.serverPort()) &&
             request.header("origin") == "http://" + request.header("host")) {
             if (hub_.count() >= maxViewers) {
                 reply = refusal(503, QStringLiteral("보는 사람이 너무 많습니다. 잠시 뒤에 다시 여세요."));
@@ -181,7 +181,7 @@ void AudienceServer::readRequest(QTcpSocket* socket) {
 }
 
 QByteArray AudienceServer::route(const http::Request& request) const {
-    if (!hostIsOurs(request))
+    if (!http::hostIsOurs(request, tcp_.serverPort()))
         return refusal(403, QStringLiteral("주소가 맞지 않습니다. 진행자가 보여 준 주소로 여세요."));
     if (request.method != "GET")
         return refusal(405, QStringLiteral("관객 화면은 보기만 할 수 있습니다. 아무것도 바꾸지 않았습니다."));
@@ -200,18 +200,6 @@ QByteArray AudienceServer::route(const http::Request& request) const {
     if (file == "icon.png")
         return pageFile(QStringLiteral("icon.png"), "image/png");
     return notFound();
-}
-
-bool AudienceServer::hostIsOurs(const http::Request& request) const {
-    const QByteArray host = request.header("host");
-    const qsizetype colon = host.lastIndexOf(':');
-    if (colon <= 0 || host.mid(colon + 1) != QByteArray::number(tcp_.serverPort()))
-        return false;
-    QByteArray address = host.left(colon);
-    if (address.startsWith('[') && address.endsWith(']'))
-        address = address.mid(1, address.size() - 2);
-    QHostAddress parsed;
-    return parsed.setAddress(QString::fromLatin1(address));
 }
 
 AudienceService::AudienceService() {

@@ -62,7 +62,6 @@ private:
     void acceptConnections();
     void readRequest(QTcpSocket* socket);
     QByteArray route(const http::Request& request) const;
-    bool hostIsOurs(const http::Request& request) const;
     void forget(QTcpSocket* socket);
     void sendLatest();
 

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #include "http.h"
 
+#include <QHostAddress>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -154,6 +155,23 @@ void adoptRequestConnection(QTcpSocket* socket, QObject* owner, int timeoutMs, c
             !socket->property(pushProperty).toBool())
             socket->abort();
     });
+}
+
+bool hostIsOurs(const Request& request, quint16 port) {
+    const QByteArray host = request.header("host");
+    const qsizetype colon = host.lastIndexOf(':');
+    if (colon <= 0 || host.mid(colon + 1) != QByteArray::number(port))
+        return false;
+    QByteArray address = host.left(colon);
+    if (address.startsWith('[') && address.endsWith(']'))
+        address = address.mid(1, address.size() - 2);
+    QHostAddress parsed;
+    return parsed.setAddress(QString::fromLatin1(address));
+}
+
+bool originIsOurs(const Request& request) {
+    return request.headers.contains("origin") &&
+           request.header("origin") == "http://" + request.header("host");
 }
 
 } // namespace remote::http

@@ -40,6 +40,13 @@ Parse parse(const QByteArray& buffer, Request& request);
 // while more may come, TooLarge once the read buffer is full (maxRequestBytes) with no whole request in it.
 Parse parseArrived(QTcpSocket& socket, Request& request);
 
+// Whether the request names this server as its host: an address (not a name, which a page of another
+// site could make point here) and the port it listens on.
+bool hostIsOurs(const Request& request, quint16 port);
+// Browsers name the page's origin on every request that changes something and on every WebSocket
+// handshake: it must be there, and it must be the host the request names.
+bool originIsOurs(const Request& request);
+
 // A connection taken for one request by `owner`: Qt reads no more of it than a request can be long, it
 // is deleted when it ends, and it is dropped when its request does not arrive whole, or its answer is not
 // taken, within timeoutMs (so slow senders and readers cannot hold connections), unless it has become a

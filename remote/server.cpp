@@ -190,8 +190,8 @@ void Server::readRequest(QTcpSocket* socket) {
 }
 
 void Server::answer(QTcpSocket* socket, const http::Request& request) {
-    if (request.path == "/api/events" && PushChannel::isUpgrade(request) && hostIsOurs(request) &&
-        originIsOurs(request) && hasSession(request)) {
+    if (request.path == "/api/events" && PushChannel::isUpgrade(request) &&
+        http::hostIsOurs(request, tcp_.serverPort()) && http::originIsOurs(request) && hasSession(request)) {
         socket->readAll();
         acceptPhone(socket, request);
         return;
@@ -207,7 +207,7 @@ void Server::answer(QTcpSocket* socket, const http::Request& request) {
 
 QByteArray Server::route(const http::Request& request, const QString& client) {
     // Only the address the phone was given: a name that merely points here is refused.
-    if (!hostIsOurs(request))
+    if (!http::hostIsOurs(request, tcp_.serverPort()))
         return message(403, QStringLiteral("주소가 맞지 않습니다. 노트북 화면에 나온 주소로 여세요."));
     if (request.method == "GET") {
         if (request.path == "/")
@@ -232,7 +232,7 @@ QByteArray Server::route(const http::Request& request, const QString& client) {
     // Another site's page in the phone's browser cannot send this: it may not set this type without
     // asking first, and the page never answers such a question. A change must name the page's origin,
     // as every browser does: a request without one did not come from the page.
-    if (!originIsOurs(request) || !isJson(request.header("content-type")))
+    if (!http::originIsOurs(request) || !isJson(request.header("content-type")))
         return message(403,
                        QStringLiteral("이 페이지에서 보낸 요청이 아닙니다. 아무것도 바꾸지 않았습니다."));
     if (request.path == "/api/pair")
@@ -333,25 +333,6 @@ QByteArray Server::act(const http::Request& request) {
         answer = board_.save();
     }
     return message(answer.status, answer.message);
-}
-
-bool Server::hostIsOurs(const http::Request& request) const {
-    const QByteArray host = request.header("host");
-    const qsizetype colon = host.lastIndexOf(':');
-    if (colon <= 0 || host.mid(colon + 1) != QByteArray::number(tcp_.serverPort()))
-        return false;
-    QByteArray address = host.left(colon);
-    if (address.startsWith('[') && address.endsWith(']'))
-        address = address.mid(1, address.size() - 2);
-    QHostAddress parsed;
-    return parsed.setAddress(QString::fromLatin1(address));
-}
-
-// Browsers name the page's origin on every request that changes something and on every WebSocket
-// handshake: it must be there, and it must be this one.
-bool Server::originIsOurs(const http::Request& request) const {
-    return request.headers.contains("origin") &&
-           request.header("origin") == "http://" + request.header("host");
 }
 
 // From here the connection is a push channel of the paired phone, no more a request.

@@ -71,8 +71,6 @@ private:
     QByteArray route(const http::Request& request, const QString& client);
     QByteArray pair(const http::Request& request, const QString& client);
     QByteArray act(const http::Request& request);
-    bool hostIsOurs(const http::Request& request) const;
-    bool originIsOurs(const http::Request& request) const;
     bool hasSession(const http::Request& request) const;
     bool withinBudget(const http::Request& request, const QString& client);
     // Makes room for a connection from this address, if a cap is reached; whether there is room.
