@@ -4,6 +4,8 @@
 #include "board/main.h"
 #include "desk/desk.h"
 #include "keyboard/board_keys.h"
+#include "looks/looks.h"
+#include "looks/looks_screens.h"
 #include "platform/end_signals.h"
 #include "platform/open_files.h"
 #include "platform/sound.h"
@@ -39,6 +41,9 @@ int main(int argc, char* argv[]) {
     quiz::addToDesk();
     quiz::addToPhone();
     quiz::addToAudience();
+    looks::Looks::attach();
+    looks::addToSetupScreen();
+    looks::addToDesk();
     desk::addPart(QStringLiteral("audience"), [](QWidget* desk) {
         return new remote::AudienceControls(desk, remote::Audience::instance(), 140);
     });

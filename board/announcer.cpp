@@ -33,7 +33,7 @@ Changes changesBetween(const operations::View& before, const operations::View& a
     if (before.loaded != after.loaded)
         what |= Change::Loaded;
     if (!sameTeams(before.teams, after.teams, [](const T& a, const T& b) {
-            return a.slot == b.slot && a.name == b.name && a.colour == b.colour;
+            return a.slot == b.slot && a.name == b.name && a.colour == b.colour && a.picture == b.picture;
         }))
         what |= Change::Teams;
     if (!sameTeams(before.teams, after.teams, [](const T& a, const T& b) { return a.score == b.score; }))

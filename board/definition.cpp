@@ -2,6 +2,7 @@
 // Copyright (C) 2026 Nuribit Play Lab
 // The board screen as designed: every control with its container, place, size, text, font, colours,
 // initial state, stacking and tab order. Behaviour lives in the other files of this folder.
+#include "extensions.h"
 #include "main.h"
 
 #include "platform/fonts.h"
@@ -123,12 +124,17 @@ void main::defineControls() {
         const RowDesign& row = rowDesign[i];
         auto* button = new CommandButton(Picture1, row.buttonLeft, row.buttonTop, 2505, 465);
         button->setFont(platform::font(Face::HYGyeonGothic, 21.75));
-        button->setBackColor(row.colour);
+        // A team of its own colour (extensions.h) takes it from the start; its caption and number stay
+        // readable on it. On the designed colours the designed black text stays.
+        button->setBackColor(extensions::teamColour(i));
+        button->setTextFollowsBack(true);
+        button->setEmblem(extensions::teamPicture(i));
         button->hide();
         Team_CMD(i) = button;
         auto* bar = new TextBox(Picture1, row.barLeft, row.barTop, 210, row.barHeight);
         bar->setFont(platform::font(Face::HYGyeonGothic, 26.25));
-        bar->setBackColor(row.colour);
+        bar->setBackColor(extensions::teamColour(i));
+        bar->setTextFollowsBack(true);
         bar->setRightAligned(true);
         bar->setFlatBorder(true);
         bar->setTabStop(false);

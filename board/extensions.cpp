@@ -4,13 +4,17 @@
 
 #include "main.h"
 #include "note.h"
+#include "platform/failure.h"
 
+#include <QColor>
 #include <QEvent>
+#include <QImage>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRect>
 #include <QShortcut>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -51,6 +55,16 @@ void tellAll(std::function<void()> Extension::*event) {
     for (const auto& [name, extension] : list)
         if (extension.*event)
             (extension.*event)();
+}
+
+struct TeamLook {
+    QColor colour;
+    QImage picture;
+};
+
+std::array<TeamLook, teamRows>& teamLooks() {
+    static std::array<TeamLook, teamRows> looks;
+    return looks;
 }
 
 } // namespace
@@ -98,6 +112,28 @@ QRect nameButtonRect(int slot) {
     return QRect(button->mapTo(b.window.get(), QPoint(0, 0)), button->size());
 }
 
+void setTeamLook(int slot, const QColor& colour, const QImage& picture) {
+    if (slot < 0 || slot >= teamRows)
+        return;
+    teamLooks()[static_cast<std::size_t>(slot)] = {colour, picture};
+    main& b = main::instance();
+    if (b.isLoaded())
+        b.showTeamLook(static_cast<Int16>(slot));
+}
+
+QColor teamColour(int slot) {
+    if (slot < 0 || slot >= teamRows)
+        return {};
+    const QColor& own = teamLooks()[static_cast<std::size_t>(slot)].colour;
+    return own.isValid() ? own : designedRowColour(slot);
+}
+
+QImage teamPicture(int slot) {
+    if (slot < 0 || slot >= teamRows)
+        return {};
+    return teamLooks()[static_cast<std::size_t>(slot)].picture;
+}
+
 void showNote(const QString& text) {
     static QPointer<Note> shown;
     QWidget* board = window();
@@ -120,4 +156,29 @@ void boardUnloading() {
     tellAll(&Extension::unloading);
 }
 
+QStringList boardSaved() {
+    QStringList said;
+    const auto list = attached();
+    for (const auto& [name, extension] : list)
+        if (extension.saved)
+            if (const QString note = extension.saved(); !note.isEmpty())
+                said << note;
+    return said;
+}
+
 } // namespace board::extensions
+
+namespace board {
+
+// A celebration running now goes on from the new colour; each control stands alone, as in every
+// procedure that may meet a row without its controls.
+void main::showTeamLook(Int16 slot) {
+    platform::skipOnError([&] {
+        Team_CMD(slot)->setBackColor(extensions::teamColour(slot));
+        Team_CMD(slot)->setEmblem(extensions::teamPicture(slot));
+    });
+    platform::skipOnError([&] { Team_Label(slot)->setBackColor(extensions::teamColour(slot)); });
+    tell();
+}
+
+} // namespace board

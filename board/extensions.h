@@ -3,8 +3,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
+class QColor;
+class QImage;
 class QKeySequence;
 class QRect;
 class QWidget;
@@ -19,6 +22,9 @@ namespace board::extensions {
 struct Extension {
     std::function<void()> loaded;    // the board has loaded and shows its window
     std::function<void()> unloading; // the board is about to unload (back to the setup screen, the end)
+    // The board was just written to its board file (game::state().Save_Name names it): what the
+    // extension keeps beside it is written too. What went wrong, for the operator; "" when nothing did.
+    std::function<QString()> saved;
 };
 
 // Attaching under a name that is attached already replaces that extension; detach takes it away.
@@ -36,11 +42,21 @@ void onSettingsStripRightPress(std::function<void()> pressed, const QString& too
 // coordinates), so a mark can be drawn around it; empty when the team is not in play.
 QRect nameButtonRect(int slot);
 
+// A team's own look, for its row from now on, the board loaded or not: its colour (invalid: the row's
+// designed colour) on its name button and bar, and its picture (null: none) beside its name. What the
+// board tells every screen (operations.h, View) carries them too. Slots outside 0 to 9 change nothing.
+void setTeamLook(int slot, const QColor& colour, const QImage& picture);
+// The colour a team's row has at its creation (its own, else the designed one) and its picture.
+QColor teamColour(int slot);
+QImage teamPicture(int slot);
+
 // While the board is loaded: the board's small note at its top, for a few seconds.
 void showNote(const QString& text);
 
 // Called by the board itself.
 void boardLoaded();
 void boardUnloading();
+// What the extensions had to say about what they keep beside the board file, "" for each that had nothing.
+QStringList boardSaved();
 
 } // namespace board::extensions

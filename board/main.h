@@ -117,6 +117,10 @@ public:
     // messages the save shows, without showing them.
     operations::Saved saveUnderItsName();
 
+    // ---- extensions.cpp ----
+    // A team's own look (extensions.h) on its name button and bar now; every screen is told.
+    void showTeamLook(Int16 slot);
+
 private:
     main() = default;
     void Load();

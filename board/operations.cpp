@@ -5,6 +5,7 @@
 #include "announcer.h"
 #include "game/keeper.h"
 #include "game/module1.h"
+#include "extensions.h"
 #include "main.h"
 #include "platform/control_kit.h"
 #include "platform/convert.h"
@@ -57,8 +58,9 @@ View view() {
         const double room =
             static_cast<double>(b.window->ScaleWidth()) - static_cast<double>(bar->Left()) - 2000;
         view.teams.append({static_cast<Int16>(i), g.Team_Name(i), g.Team_Score(i), b.Add_Score(i),
-                           designedRowColour(i), b.Team_CMD(i)->Caption(), bar->Text(), bar->BackColor(),
-                           room > 0 ? static_cast<double>(bar->Width()) / room : 0.0});
+                           extensions::teamColour(i), b.Team_CMD(i)->Caption(), bar->Text(), bar->BackColor(),
+                           room > 0 ? static_cast<double>(bar->Width()) / room : 0.0,
+                           extensions::teamPicture(i)});
     }
     view.maxScore = g.Max_Score;
     view.runSpeed = g.Run_Speed;
@@ -211,6 +213,11 @@ Saved save() {
 
 void keepTheGame() {
     game::keeper().noted(main::instance().Add_Score);
+}
+
+void keepTheGameAsChanged() {
+    if (main::instance().isLoaded())
+        game::keeper().changed(main::instance().Add_Score);
 }
 
 } // namespace board::operations

@@ -6,6 +6,7 @@
 #include "platform/arith.h"
 
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -38,7 +39,7 @@ struct Team {
     QString name;
     Int32 score = 0;   // as raced
     Int32 pending = 0; // given, not yet raced
-    QColor colour;     // the team's colour, the same on every screen
+    QColor colour;     // the team's colour (its own, else its row's), the same on every screen
     // What the room sees of it on the board now: the name its button shows (a new name shows from the
     // board's next redraw), the number its bar shows (counting up during a race), the bar's colour (a
     // celebration flashes it) and its length, as a share of the length the maximum score takes.
@@ -46,6 +47,7 @@ struct Team {
     QString shown;
     QColor barColour;
     double bar = 0;
+    QImage picture; // the team's own picture, square; null when it has none
     bool operator==(const Team&) const = default;
 };
 
@@ -138,6 +140,9 @@ const game::Evening& evening();
 // A line of the evening's record or a kept setting changed nothing of the board: the game is kept with it,
 // marked saved or not as it was.
 void keepTheGame();
+// Something kept with the game beside the board changed the game (a team's colour or picture): kept as
+// changed since the last save, so it is offered again after a crash.
+void keepTheGameAsChanged();
 
 // Whether the board's own entry box is open: its keys are its own then.
 bool entryBoxOpen();

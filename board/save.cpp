@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Nuribit Play Lab
 // Saving the board in play to its board file, asking for a board name the first time.
+#include "extensions.h"
 #include "main.h"
 
 #include "game/board_file.h"
@@ -106,6 +107,7 @@ operations::Saved main::saveUnderItsName() {
     operations::Saved saved = saveReport(Outcome::Saved, g.Save_Name, {});
     if (!text.changedNames.empty())
         saved.notes << namesChanged(text.changedNames);
+    saved.notes << extensions::boardSaved();
     saved.messages = saved.notes;
     saved.messages << QStringLiteral("저장이 완료되었습니다.");
     if (!notKeptWhy.isEmpty()) {

@@ -75,6 +75,16 @@ function(scoreboard_program_target target)
     target_link_libraries(${target} PRIVATE project_text)
 endfunction()
 
+# Rules that need pictures or colours (Qt Gui) but never a widget.
+function(scoreboard_widget_free target)
+    get_target_property(libs ${target} LINK_LIBRARIES)
+    foreach(lib IN LISTS libs)
+        if(lib MATCHES "Qt6?::(Widgets|Multimedia)|platform_ui")
+            message(FATAL_ERROR "${target} must not link widgets, found ${lib}")
+        endif()
+    endforeach()
+endfunction()
+
 # The logic rooms must stay free of widgets: the build refuses a Widgets/Gui dependency there.
 function(scoreboard_core_only target)
     get_target_property(libs ${target} LINK_LIBRARIES)

@@ -5,6 +5,7 @@
 #include "board/announcer.h"
 #include "board/extensions.h"
 #include "board/said.h"
+#include "platform/contrast.h"
 #include "platform/fonts.h"
 #include "platform/pictures.h"
 
@@ -223,13 +224,18 @@ void Desk::choose(int slot) {
     rows_[slot].field->selectAll();
 }
 
+QColor ground() {
+    return {24, 28, 34};
+}
+
 // Each team's name in its colour, the chosen one on it, so a team is found at a glance on both screens.
 void Desk::markChosen() {
     for (int i = 0; i < rows_.size(); ++i) {
-        const QString colour = rows_[i].colour.name();
+        const QColor colour = rows_[i].colour;
         rows_[i].name->setStyleSheet(
-            i == chosen_ ? QStringLiteral("color: black; background: %1; padding: 2px 6px;").arg(colour)
-                         : QStringLiteral("color: %1; padding: 2px 6px;").arg(colour));
+            i == chosen_ ? QStringLiteral("color: %1; background: %2; padding: 2px 6px;")
+                               .arg(platform::readableOn(colour, Qt::black).name(), colour.name())
+                         : QStringLiteral("color: %1; padding: 2px 6px;").arg(platform::legibleOn(colour, ground()).name()));
     }
 }
 

@@ -86,6 +86,10 @@ private:
 void addPart(const QString& name, std::function<QWidget*(QWidget* desk)> make);
 void removePart(const QString& name);
 
+// The desk's dark ground, on which every other room's part stands: a team's name in its colour there is
+// made legible on it (platform/contrast.h).
+QColor ground();
+
 // Hangs the desk on the board: when the board opens on one screen and another screen is there, the desk
 // opens maximised on the other; F2 on the board opens and closes it (with one screen, as an ordinary
 // window); leaving the board closes it.

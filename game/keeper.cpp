@@ -11,8 +11,9 @@ Q_LOGGING_CATEGORY(lcGame, "scoreboard.game", QtWarningMsg)
 namespace game {
 
 namespace {
-// A kept game is a few hundred bytes; reading stops far beyond that.
-constexpr qint64 keptGameLimit = qint64{1024} * 1024;
+// A kept game is a few hundred bytes, some hundred kilobytes with the teams' pictures; reading stops far
+// beyond that.
+constexpr qint64 keptGameLimit = qint64{8} * 1024 * 1024;
 
 QString keptGamePath() {
     return platform::programFile(QString::fromLatin1(keptGameFileName));
@@ -43,6 +44,11 @@ Keeper& keeper() {
 QMap<QByteArray, QByteArray>& keptSettings() {
     static QMap<QByteArray, QByteArray> settings;
     return settings;
+}
+
+QMap<QByteArray, QByteArray>& keptAttachments() {
+    static QMap<QByteArray, QByteArray> attachments;
+    return attachments;
 }
 
 void Keeper::noted(const Pending& pending) {
@@ -92,6 +98,7 @@ std::optional<KeptGame> Keeper::unsavedGame() const {
 void Keeper::resume(const KeptGame& game) {
     state() = game.state;
     keptSettings() = game.settings;
+    keptAttachments() = game.attachments;
     resuming_ = game;
 }
 
@@ -115,12 +122,12 @@ QString Keeper::waitUntilKept() {
 // over a board saved later and be saved over it. A write that failed is tried again at the next change.
 void Keeper::keep(const Pending& pending, std::optional<bool> mark) {
     const QString path = keptGamePath();
-    const QByteArray game = writeKeptGame({state(), pending, false, evening(), keptSettings()});
+    const QByteArray game = writeKeptGame({state(), pending, false, evening(), keptSettings(), keptAttachments()});
     const bool unsaved = mark.value_or(true);
     if (path == lastPath_ && game == lastGame_ && (!mark || *mark == lastUnsaved_) && failure().isEmpty())
         return;
     keptGameFile().replace(
-        path, unsaved ? writeKeptGame({state(), pending, true, evening(), keptSettings()}) : game, !unsaved);
+        path, unsaved ? writeKeptGame({state(), pending, true, evening(), keptSettings(), keptAttachments()}) : game, !unsaved);
     lastPath_ = path;
     lastGame_ = game;
     lastUnsaved_ = unsaved;

@@ -66,6 +66,8 @@ QString notKept(const QString& reason);
 // What rooms beside the board keep with the game in play (kept_game.h), by name; a game continued from
 // the kept one gets them back before its board starts.
 QMap<QByteArray, QByteArray>& keptSettings();
+// Their larger parts (kept_game.h, attachments), the same way.
+QMap<QByteArray, QByteArray>& keptAttachments();
 
 // The program-wide keeper.
 Keeper& keeper();

@@ -48,6 +48,9 @@ QByteArray writeKeptGame(const KeptGame& game) {
         if (isSettingName(it.key()) && it.value().size() <= settingValueLimit)
             bytes +=
                 QByteArrayLiteral("setting;") + it.key() + ';' + it.value().toPercentEncoding() + lineEnd();
+    for (auto it = game.attachments.cbegin(); it != game.attachments.cend(); ++it)
+        if (isSettingName(it.key()) && it.value().size() <= attachmentLimit)
+            bytes += QByteArrayLiteral("attachment;") + it.key() + ';' + it.value().toBase64() + lineEnd();
     bytes += lineEnd();
     // The raced scores: with no points pending the writer never meets a sum beyond 32 bits.
     return bytes + writeBoard(game.state, Pending{}).bytes;
@@ -73,6 +76,12 @@ std::optional<KeptGame> readKeptGame(QByteArrayView bytes) {
             const QByteArray value = QByteArray::fromPercentEncoding(fields[2]);
             if (value.size() <= settingValueLimit)
                 game.settings.insert(fields[1], value);
+        } else if (key == "attachment" && fields.size() == 3 && isSettingName(fields[1]) &&
+                   game.attachments.size() < attachmentsLimit &&
+                   fields[2].size() <= (attachmentLimit + 2) / 3 * 4) {
+            const auto value = QByteArray::fromBase64Encoding(fields[2], QByteArray::AbortOnBase64DecodingErrors);
+            if (value)
+                game.attachments.insert(fields[1], *value);
         } else if (key == "pending") {
             for (int i = 0; i + 1 < fields.size() && i < teamSlots; ++i)
                 platform::skipOnError(

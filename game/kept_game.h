@@ -23,6 +23,7 @@
 //     evening;2026-12-12_19-30-15 CR LF   the evening's record (evening.h): its name, then a line an
 //     award;2026-12-12T19:31:05;1;30;laptop;%EC%86%8C%EB%A7%9D CR LF    event, in order
 //     setting;answer-seconds;30 CR LF  what rooms beside the board keep with the game
+//     attachment;looks;c2NvcmVi... CR LF   and their larger parts (the teams' looks), as base64
 //     CR LF                            the end of its own lines
 //     3;500;50 CR LF  믿음;100 CR LF  ...  CR LF   the board, scores as raced (pending points apart)
 //
@@ -44,12 +45,18 @@ struct KeptGame {
     // What rooms beside the board keep with the game (the answer timer's length), by name: a line
     // "setting;answer-seconds;30" each. A kept game of an earlier version has none.
     QMap<QByteArray, QByteArray> settings;
+    // The larger parts rooms keep with the game (the teams' colours and pictures), by a setting's kind of
+    // name; "attachment;looks;<base64>" each. A kept game of an earlier version has none.
+    QMap<QByteArray, QByteArray> attachments;
 };
 
 // A setting's name: a few lowercase letters, digits and dashes; its value at most this many bytes.
 bool isSettingName(QByteArrayView name);
 inline constexpr qsizetype settingValueLimit = 256;
 inline constexpr qsizetype settingsLimit = 32;
+// An attachment's bytes, before base64; a kept game holds at most attachmentsLimit of them.
+inline constexpr qsizetype attachmentLimit = qsizetype{2} * 1024 * 1024;
+inline constexpr qsizetype attachmentsLimit = 8;
 
 QByteArray writeKeptGame(const KeptGame& game);
 

@@ -2,6 +2,8 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #include "buttons.h"
 
+#include "contrast.h"
+
 #include "failure.h"
 
 #include <QKeyEvent>
@@ -28,6 +30,48 @@ void CommandButton::setCaption(const QString& caption) {
 void CommandButton::setBackColor(const QColor& color) {
     back_ = color;
     update();
+}
+
+void CommandButton::setTextFollowsBack(bool follows) {
+    textFollowsBack_ = follows;
+    update();
+}
+
+void CommandButton::setEmblem(const QImage& emblem) {
+    emblem_ = emblem;
+    update();
+}
+
+QColor CommandButton::captionColour() const {
+    if (!isEnabled())
+        return {128, 128, 128};
+    const QColor own = palette().color(QPalette::Active, QPalette::ButtonText);
+    return textFollowsBack_ ? readableOn(back_, own) : own;
+}
+
+void CommandButton::drawCaption(QPainter& p, QRect r, QPoint shift) const {
+    const QRect room = r.adjusted(3, 2, -3, -2).translated(shift);
+    p.setFont(font());
+    p.setPen(captionColour());
+    if (emblem_.isNull()) {
+        p.drawText(room, Qt::AlignCenter | Qt::TextWordWrap, text());
+        return;
+    }
+    const int side = std::max(8, r.height() - 6);
+    const int gap = std::max(2, side / 5);
+    const int textWidth = text().isEmpty() ? 0 : p.fontMetrics().horizontalAdvance(text());
+    const int both = side + (textWidth > 0 ? gap + textWidth : 0);
+    const int left = both <= room.width() ? room.left() + (room.width() - both) / 2 : room.left();
+    const QRect picture(left, r.top() + (r.height() - side) / 2 + shift.y(), side, side);
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(picture, emblem_);
+    p.restore();
+    if (text().isEmpty())
+        return;
+    const Qt::Alignment across = both <= room.width() ? Qt::AlignLeft : Qt::AlignHCenter;
+    p.drawText(QRect(picture.right() + 1 + gap, room.top(), room.right() - picture.right() - gap, room.height()),
+               static_cast<int>((across | Qt::AlignVCenter).toInt()) | Qt::TextWordWrap, text());
 }
 
 void CommandButton::setPicture(const QPixmap& picture) {
@@ -67,12 +111,8 @@ void CommandButton::paintEvent(QPaintEvent*) {
         const QPointF at((r.width() - size.width()) / 2.0, (r.height() - size.height()) / 2.0);
         p.drawPixmap(at + shift, face);
     }
-    if (!text().isEmpty()) {
-        p.setFont(font());
-        p.setPen(isEnabled() ? palette().color(QPalette::Active, QPalette::ButtonText)
-                             : QColor(128, 128, 128));
-        p.drawText(r.adjusted(3, 2, -3, -2).translated(shift), Qt::AlignCenter | Qt::TextWordWrap, text());
-    }
+    if (!text().isEmpty() || !emblem_.isNull())
+        drawCaption(p, r, shift);
     if (hasFocus()) {
         QPen dots(QColor(0, 0, 0), 1, Qt::DotLine);
         p.setPen(dots);

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QColor>
+#include <QImage>
 #include <QPixmap>
 
 // The button family: the command button and the check box. Each keeps its geometry in twips and offers
@@ -32,6 +33,13 @@ public:
     // The designed face, and its dense partner for screens of a higher ratio.
     void setPicture(const DensePicture& picture);
     void setFlat(bool flat);
+    // The caption in a colour that reads on whatever back colour the button is given: its own text colour
+    // where that reads at 4.5 : 1, else black or white (contrast.h).
+    void setTextFollowsBack(bool follows);
+    // A small square picture beside the caption (a team's own), as tall as the button allows; none when
+    // null. The pair stands centred; a caption too long for both keeps the room right of the picture.
+    const QImage& Emblem() const { return emblem_; }
+    void setEmblem(const QImage& emblem);
     // Whether Tab stops here (a control that is no tab stop can still take the focus by a click).
     void setTabStop(bool stop);
 
@@ -45,10 +53,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QColor captionColour() const;
+    void drawCaption(QPainter& p, QRect r, QPoint shift) const;
+
     QColor back_;
     QPixmap picture_;
     QPixmap densePicture_;
+    QImage emblem_;
     bool flat_ = false;
+    bool textFollowsBack_ = false;
 };
 
 // A check box whose Value is 0 (empty), 1 (ticked) or 2 (greyed: a grey tick on a grey square, not the

@@ -2,6 +2,8 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #include "text_controls.h"
 
+#include "contrast.h"
+
 #include "failure.h"
 
 #include <QFontMetricsF>
@@ -113,11 +115,26 @@ void TextBox::setText(const QString& text) {
 void TextBox::setBackColor(const QColor& color) {
     back_ = color;
     setColorRole(this, QPalette::Base, color);
+    followBack();
     updateOpacity();
 }
 
 void TextBox::setForeColor(const QColor& color) {
+    ownText_ = color;
     setColorRole(this, QPalette::Text, color);
+    followBack();
+}
+
+void TextBox::setTextFollowsBack(bool follows) {
+    if (!ownText_.isValid())
+        ownText_ = palette().color(QPalette::Active, QPalette::Text);
+    textFollowsBack_ = follows;
+    followBack();
+}
+
+void TextBox::followBack() {
+    if (textFollowsBack_ && back_.isValid())
+        setColorRole(this, QPalette::Text, readableOn(back_, ownText_));
 }
 
 void TextBox::setRightAligned(bool right) {

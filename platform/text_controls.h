@@ -35,6 +35,9 @@ public:
     QColor BackColor() const { return back_; }
     void setBackColor(const QColor& color);
     void setForeColor(const QColor& color);
+    // The text in a colour that reads on whatever back colour the box is given: its own text colour where
+    // that reads at 4.5 : 1, else black or white (contrast.h).
+    void setTextFollowsBack(bool follows);
     void setRightAligned(bool right);
     // Flat with a one-pixel border, instead of the sunken 3-D edge.
     void setFlatBorder(bool flat);
@@ -95,7 +98,11 @@ private:
     void updateOpacity();
     void placeBeside();
 
+    void followBack();
+
     QColor back_;
+    QColor ownText_;
+    bool textFollowsBack_ = false;
     bool flatBorder_ = false;
     bool displayOnly_ = false;
     double besideOffset_ = 0;

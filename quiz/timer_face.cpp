@@ -4,6 +4,7 @@
 
 #include "board/extensions.h"
 #include "board/operations.h"
+#include "platform/contrast.h"
 #include "platform/fonts.h"
 #include "quiz.h"
 
@@ -148,7 +149,7 @@ void TimerFace::paintEvent(QPaintEvent*) {
         p.setBrush(team.colour.isValid() ? team.colour : QColor(Qt::white));
         p.drawRoundedRect(box, unit / 8.0, unit / 8.0);
         p.setFont(platform::font(platform::Face::HYGyeonGothic, unit * 0.3 * 72.0 / 96.0, true));
-        p.setPen(Qt::black);
+        p.setPen(platform::readableOn(team.colour.isValid() ? team.colour : QColor(Qt::white), Qt::black));
         p.drawText(box, Qt::AlignCenter, team.name);
     }
 }

@@ -37,6 +37,7 @@ public:
     void Preset_Team();
     void Reset_Team();
     void Set_Team();
+    QList<int> tickedBoxes() const;
 
     // ---- renaming.cpp ----
     void Team_Click(Int16 index);

@@ -3,6 +3,7 @@
 #include "continue_question.h"
 
 #include "FRMlogo.h"
+#include "extensions.h"
 #include "game/keeper.h"
 #include "platform/dialogs.h"
 #include "platform/failure.h"
@@ -35,6 +36,7 @@ void offerKeptGame() {
         s.Load_Busy = false;
         s.Team_Ready = true;
         s.Data_Loaded = true;
+        extensions::gameChosen(extensions::Source::KeptGame);
     });
 }
 

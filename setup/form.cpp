@@ -2,6 +2,8 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #include "FRMlogo.h"
 
+#include "extensions.h"
+
 namespace setup {
 
 FRMlogo& FRMlogo::instance() {
@@ -19,6 +21,7 @@ void FRMlogo::Load() {
     nameControls();
     connectEvents();
     Form_Load();
+    extensions::screenLoaded();
 }
 
 void FRMlogo::Show() {

@@ -4,6 +4,8 @@
 // boxes, deleting it.
 #include "FRMlogo.h"
 
+#include "extensions.h"
+
 #include "game/board_file.h"
 #include "game/module1.h"
 #include "platform/dialogs.h"
@@ -36,6 +38,7 @@ void FRMlogo::List1_Click() {
         Team_Ready = true;
         Data_Loaded = true;
         Cmd(CmdButton::Delete)->setEnabled(true);
+        extensions::gameChosen(extensions::Source::BoardFile);
     });
 }
 
@@ -76,6 +79,7 @@ void FRMlogo::Del_Data() {
         if (removed.outcome == platform::Removal::Missing)
             platform::Dialogs::current().MsgBox(
                 QStringLiteral("지울 점수판 파일이 이미 없습니다: %1").arg(fileName));
+        extensions::boardDeleted(g.Save_Name);
         Reset_Team();
         List1->Clear();
         Cmd(CmdButton::Delete)->setEnabled(false);

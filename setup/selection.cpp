@@ -3,6 +3,8 @@
 // Choosing the teams and starting the board; the close command.
 #include "FRMlogo.h"
 
+#include "extensions.h"
+
 #include "board/main.h"
 #include "game/keeper.h"
 #include "game/module1.h"
@@ -32,6 +34,7 @@ void FRMlogo::Cmd_Click(Int16 index) {
                 return;
             if (!Data_Loaded)
                 Preset_Team();
+            extensions::starting(Data_Loaded ? std::nullopt : std::optional(tickedBoxes()));
             board::main::instance().Show();
             game::keeper().boardStarted(board::main::instance().Add_Score);
             // The window goes later, not now: this runs inside the click of one of its buttons.
@@ -51,6 +54,15 @@ void FRMlogo::Cmd_Click(Int16 index) {
             break;
         }
     });
+}
+
+// The boxes Preset_Team packs into slots 0, 1, 2, ..., in that order.
+QList<int> FRMlogo::tickedBoxes() const {
+    QList<int> boxes;
+    for (int i = 0; i < teamBoxes; ++i)
+        if (Team(i)->Value() == 1)
+            boxes << i;
+    return boxes;
 }
 
 // Packs the ticked boxes into slots 0, 1, 2, ... in box order; a greyed box is not a choice.
