@@ -55,7 +55,10 @@ PictureRead readPicture(QIODevice* device) {
     if (!size.isValid() || size.isEmpty())
         return {{}, notAPicture()};
     const QSize wanted = within(size, readSide);
-    const bool readSmaller = reader.supportsOption(QImageIOHandler::ScaledSize);
+    // Only JPEG is decoded smaller (libjpeg scales while decoding); Qt's other readers take a scaled
+    // size too, but decode the whole picture first.
+    const QByteArray format = reader.format().toLower();
+    const bool readSmaller = format == "jpeg" || format == "jpg";
     if (!readSmaller && qint64{size.width()} * size.height() > decodedPixelsLimit)
         return {{}, tooLarge(size)};
     if (readSmaller && wanted != size)
