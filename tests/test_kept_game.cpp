@@ -198,6 +198,21 @@ private slots:
                  (QMap<QByteArray, QByteArray>{{"answer-seconds", "20"}}));
     }
 
+    // Their larger parts (the teams' looks) come back byte for byte, any bytes; one that is no base64 or
+    // beyond the limit, read from a bad disk, is left out.
+    void attachmentsKeptWithTheGame() {
+        game::KeptGame kept = someGame();
+        const QByteArray looks = QByteArray("scoreboard looks 1\r\n\0\n;", 24) + QByteArray(5000, '\xff');
+        kept.attachments = {{"looks", looks}};
+        const QByteArray bytes = game::writeKeptGame(kept);
+        QVERIFY(bytes.contains("\r\nattachment;looks;" + looks.toBase64() + "\r\n\r\n"));
+        QCOMPARE(game::readKeptGame(bytes)->attachments, kept.attachments);
+        const QByteArray handWritten = "scoreboard kept game 1\r\nattachment;looks;%%%\r\nattachment;big;" +
+                                       QByteArray(game::attachmentLimit / 3 * 4 + 8, 'A') +
+                                       "\r\nattachment;x;eHk=\r\n\r\n1;500;50\r\na;0\r\n";
+        QCOMPARE(game::readKeptGame(handWritten)->attachments, (QMap<QByteArray, QByteArray>{{"x", "xy"}}));
+    }
+
     void notAKeptGame_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("empty") << QByteArray();
