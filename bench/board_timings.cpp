@@ -15,6 +15,7 @@
 #include "event_clock.h"
 #include "game/keeper.h"
 #include "game/module1.h"
+#include "picture_memory.h"
 #include "platform/program.h"
 #include "platform/sound.h"
 #include "remote_latency.h"
@@ -269,6 +270,12 @@ int main(int argc, char* argv[]) {
     // "scoreboard_bench crowd" prints the crowd's figures alone, "scoreboard_bench buzzers" the buzzers'.
     const bool crowdOnly = argc > 1 && QByteArrayView(argv[1]) == "crowd";
     const bool buzzersOnly = argc > 1 && QByteArrayView(argv[1]) == "buzzers";
+    // "scoreboard_bench pictures" the memory a team's picture takes, alone.
+    if (argc > 1 && QByteArrayView(argv[1]) == "pictures") {
+        QGuiApplication app(argc, argv);
+        measurePictureMemory();
+        return 0;
+    }
     QTemporaryFile config;
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if ((platform.isEmpty() || platform == "offscreen") && config.open()) {
