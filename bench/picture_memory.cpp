@@ -39,12 +39,13 @@ void measure(const char* what, const QString& path) {
         std::printf("  %-34s (no /proc here)\n", what);
         return;
     }
-    std::printf("  %-34s %7.1f MB above the %6.1f MB before; %s\n", what, static_cast<double>(peak - before) / 1024.0,
-                static_cast<double>(before) / 1024.0,
-                read.image.isNull() ? "refused" : qPrintable(QStringLiteral("read at %1 x %2, kept at %3 x %3")
-                                                                  .arg(read.image.width())
-                                                                  .arg(read.image.height())
-                                                                  .arg(kept.width())));
+    std::printf("  %-34s %7.1f MB above the %6.1f MB before; %s\n", what,
+                static_cast<double>(peak - before) / 1024.0, static_cast<double>(before) / 1024.0,
+                read.image.isNull() ? "refused"
+                                    : qPrintable(QStringLiteral("read at %1 x %2, kept at %3 x %3")
+                                                     .arg(read.image.width())
+                                                     .arg(read.image.height())
+                                                     .arg(kept.width())));
 }
 
 } // namespace

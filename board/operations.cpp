@@ -3,9 +3,9 @@
 #include "operations.h"
 
 #include "announcer.h"
+#include "extensions.h"
 #include "game/keeper.h"
 #include "game/module1.h"
-#include "extensions.h"
 #include "main.h"
 #include "platform/control_kit.h"
 #include "platform/convert.h"

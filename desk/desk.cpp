@@ -235,7 +235,8 @@ void Desk::markChosen() {
         rows_[i].name->setStyleSheet(
             i == chosen_ ? QStringLiteral("color: %1; background: %2; padding: 2px 6px;")
                                .arg(platform::readableOn(colour, Qt::black).name(), colour.name())
-                         : QStringLiteral("color: %1; padding: 2px 6px;").arg(platform::legibleOn(colour, ground()).name()));
+                         : QStringLiteral("color: %1; padding: 2px 6px;")
+                               .arg(platform::legibleOn(colour, ground()).name()));
     }
 }
 

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     for (const looks::TeamLook& look : *read) {
         const QImage& picture = look.picture;
-        if (!picture.isNull() && (picture.width() != picture.height() || picture.width() > looks::pictureSide))
+        if (!picture.isNull() &&
+            (picture.width() != picture.height() || picture.width() > looks::pictureSide))
             std::abort();
     }
     const QByteArray first = looks::writeLooks(*read);

@@ -122,12 +122,16 @@ QString Keeper::waitUntilKept() {
 // over a board saved later and be saved over it. A write that failed is tried again at the next change.
 void Keeper::keep(const Pending& pending, std::optional<bool> mark) {
     const QString path = keptGamePath();
-    const QByteArray game = writeKeptGame({state(), pending, false, evening(), keptSettings(), keptAttachments()});
+    const QByteArray game =
+        writeKeptGame({state(), pending, false, evening(), keptSettings(), keptAttachments()});
     const bool unsaved = mark.value_or(true);
     if (path == lastPath_ && game == lastGame_ && (!mark || *mark == lastUnsaved_) && failure().isEmpty())
         return;
     keptGameFile().replace(
-        path, unsaved ? writeKeptGame({state(), pending, true, evening(), keptSettings(), keptAttachments()}) : game, !unsaved);
+        path,
+        unsaved ? writeKeptGame({state(), pending, true, evening(), keptSettings(), keptAttachments()})
+                : game,
+        !unsaved);
     lastPath_ = path;
     lastGame_ = game;
     lastUnsaved_ = unsaved;

@@ -79,7 +79,8 @@ std::optional<KeptGame> readKeptGame(QByteArrayView bytes) {
         } else if (key == "attachment" && fields.size() == 3 && isSettingName(fields[1]) &&
                    game.attachments.size() < attachmentsLimit &&
                    fields[2].size() <= (attachmentLimit + 2) / 3 * 4) {
-            const auto value = QByteArray::fromBase64Encoding(fields[2], QByteArray::AbortOnBase64DecodingErrors);
+            const auto value =
+                QByteArray::fromBase64Encoding(fields[2], QByteArray::AbortOnBase64DecodingErrors);
             if (value)
                 game.attachments.insert(fields[1], *value);
         } else if (key == "pending") {

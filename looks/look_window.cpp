@@ -58,7 +58,8 @@ LookWindow::LookWindow(QWidget* parent, const QString& teamName, const QColor& d
         swatch->setAccessibleName(colour.name);
         swatch->setFixedSize(40, 30);
         swatch->setAutoDefault(false);
-        swatch->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #000;").arg(colour.colour.name()));
+        swatch->setStyleSheet(
+            QStringLiteral("background: %1; border: 1px solid #000;").arg(colour.colour.name()));
         connect(swatch, &QPushButton::clicked, this, [this, c = colour.colour] { chooseColour(c); });
         colours->addWidget(swatch, static_cast<int>(i / 6), static_cast<int>(i % 6));
     }
@@ -86,8 +87,9 @@ LookWindow::LookWindow(QWidget* parent, const QString& teamName, const QColor& d
     auto* pictureRow = new QHBoxLayout;
     QPushButton* file = textButton(QStringLiteral("사진 고르기..."), "pictureFile", this);
     connect(file, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("팀 사진 고르기"), QString(),
-                                                          QStringLiteral("그림 (*.png *.jpg *.jpeg *.gif *.bmp)"));
+        const QString path =
+            QFileDialog::getOpenFileName(this, QStringLiteral("팀 사진 고르기"), QString(),
+                                         QStringLiteral("그림 (*.png *.jpg *.jpeg *.gif *.bmp)"));
         if (!path.isEmpty())
             choosePictureFile(path);
     });
@@ -227,7 +229,8 @@ QRectF SquareChooser::shownRect() const {
     if (image_.isNull())
         return {};
     const QSizeF fitted = QSizeF(image_.size()).scaled(QSizeF(size()) - QSizeF(8, 8), Qt::KeepAspectRatio);
-    return {(width() - fitted.width()) / 2, (height() - fitted.height()) / 2, fitted.width(), fitted.height()};
+    return {(width() - fitted.width()) / 2, (height() - fitted.height()) / 2, fitted.width(),
+            fitted.height()};
 }
 
 void SquareChooser::paintEvent(QPaintEvent*) {
@@ -242,10 +245,10 @@ void SquareChooser::paintEvent(QPaintEvent*) {
     const QRectF shown = shownRect();
     p.drawImage(shown, image_);
     const double side = std::min(shown.width(), shown.height());
-    const double left = std::clamp(shown.left() + centre_.x() * shown.width() - side / 2, shown.left(),
-                                   shown.right() - side);
-    const double top = std::clamp(shown.top() + centre_.y() * shown.height() - side / 2, shown.top(),
-                                  shown.bottom() - side);
+    const double left =
+        std::clamp(shown.left() + centre_.x() * shown.width() - side / 2, shown.left(), shown.right() - side);
+    const double top =
+        std::clamp(shown.top() + centre_.y() * shown.height() - side / 2, shown.top(), shown.bottom() - side);
     QPainterPath outside;
     outside.addRect(shown);
     QPainterPath square;

@@ -60,7 +60,8 @@ void openSetupLooks() {
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(QStringLiteral("팀 꾸미기"));
     auto* layout = new QVBoxLayout(window);
-    layout->addWidget(new QLabel(QStringLiteral("팀마다 색과 사진을 고릅니다. 시작하면 고른 팀에 그대로 갑니다."), window));
+    layout->addWidget(
+        new QLabel(QStringLiteral("팀마다 색과 사진을 고릅니다. 시작하면 고른 팀에 그대로 갑니다."), window));
     auto* list = new TeamLooksList(
         window, [](int box, const TeamLook& look) { Looks::instance().setBoxLook(box, look); });
     layout->addWidget(list);
@@ -79,16 +80,20 @@ TeamLooksList* setupLooksList() {
 }
 
 void addToSetupScreen() {
-    setup::extensions::attach(QStringLiteral("looks-window"), {[] {
-                                  QWidget* screen = setup::extensions::window();
-                                  if (!screen)
-                                      return;
-                                  auto* key = new QShortcut(QKeySequence(Qt::Key_F12), screen);
-                                  key->setContext(Qt::ApplicationShortcut);
-                                  QObject::connect(key, &QShortcut::activated, screen, [] { openSetupLooks(); });
-                                  screen->setToolTip(QStringLiteral("F12: 팀 꾸미기 (팀마다 색과 사진)"));
-                              },
-                                                               {}, {}, {}});
+    setup::extensions::attach(QStringLiteral("looks-window"),
+                              {[] {
+                                   QWidget* screen = setup::extensions::window();
+                                   if (!screen)
+                                       return;
+                                   auto* key = new QShortcut(QKeySequence(Qt::Key_F12), screen);
+                                   key->setContext(Qt::ApplicationShortcut);
+                                   QObject::connect(key, &QShortcut::activated, screen,
+                                                    [] { openSetupLooks(); });
+                                   screen->setToolTip(QStringLiteral("F12: 팀 꾸미기 (팀마다 색과 사진)"));
+                               },
+                               {},
+                               {},
+                               {}});
 }
 
 QWidget* makeDeskPart(QWidget* desk) {

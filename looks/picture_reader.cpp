@@ -18,7 +18,8 @@ const QByteArrayList& formats() {
 }
 
 QString notAPicture() {
-    return QStringLiteral("그림 파일이 아니거나 읽을 수 없는 그림입니다.\nPNG, JPEG, GIF, BMP 그림을 고르세요.");
+    return QStringLiteral(
+        "그림 파일이 아니거나 읽을 수 없는 그림입니다.\nPNG, JPEG, GIF, BMP 그림을 고르세요.");
 }
 
 QString tooLarge(QSize size) {
@@ -29,7 +30,8 @@ QString tooLarge(QSize size) {
 }
 
 QSize within(QSize size, int side) {
-    return size.width() <= side && size.height() <= side ? size : size.scaled(side, side, Qt::KeepAspectRatio);
+    return size.width() <= side && size.height() <= side ? size
+                                                         : size.scaled(side, side, Qt::KeepAspectRatio);
 }
 
 } // namespace
@@ -39,7 +41,9 @@ PictureRead readPicture(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         return {{}, QStringLiteral("그림 파일을 열 수 없습니다.\n\n(%1)").arg(file.errorString())};
     if (file.size() > pictureFileLimit)
-        return {{}, QStringLiteral("그림 파일이 너무 큽니다 (%1 MB).\n더 작은 그림을 고르세요.").arg(file.size() >> 20)};
+        return {{},
+                QStringLiteral("그림 파일이 너무 큽니다 (%1 MB).\n더 작은 그림을 고르세요.")
+                    .arg(file.size() >> 20)};
     return readPicture(&file);
 }
 
@@ -74,9 +78,11 @@ PictureRead reducedPicture(const QImage& image) {
     if (image.isNull() || image.width() <= 0 || image.height() <= 0)
         return {{}, notAPicture()};
     const QSize wanted = within(image.size(), readSide);
-    QImage reduced = wanted == image.size() ? image
-                                            : image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return {reduced.convertToFormat(reduced.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32), {}};
+    QImage reduced = wanted == image.size()
+                         ? image
+                         : image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return {reduced.convertToFormat(reduced.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32),
+            {}};
 }
 
 QImage squareAround(const QImage& image, QPointF centre) {
@@ -87,7 +93,8 @@ QImage squareAround(const QImage& image, QPointF centre) {
         const int left = static_cast<int>(share * length - side / 2.0 + 0.5);
         return std::clamp(left, 0, length - side);
     };
-    return keptPicture(image.copy(place(centre.x(), image.width()), place(centre.y(), image.height()), side, side));
+    return keptPicture(
+        image.copy(place(centre.x(), image.width()), place(centre.y(), image.height()), side, side));
 }
 
 } // namespace looks

@@ -39,7 +39,8 @@ std::optional<QColor> colourOf(QByteArrayView text) {
 QImage pictureOf(QByteArrayView base64) {
     if (base64.size() > looksFileLimit)
         return {};
-    const auto png = QByteArray::fromBase64Encoding(base64.toByteArray(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto png =
+        QByteArray::fromBase64Encoding(base64.toByteArray(), QByteArray::AbortOnBase64DecodingErrors);
     if (!png)
         return {};
     QByteArray bytes = *png;
@@ -87,7 +88,8 @@ QByteArray writeLooks(const BoardLooks& looks) {
         if (look.colour.isValid())
             bytes += QByteArrayLiteral("colour;") + number + ';' + look.colour.name().toLatin1() + lineEnd();
         if (!look.picture.isNull())
-            bytes += QByteArrayLiteral("picture;") + number + ';' + pngOf(look.picture).toBase64() + lineEnd();
+            bytes +=
+                QByteArrayLiteral("picture;") + number + ';' + pngOf(look.picture).toBase64() + lineEnd();
     }
     return bytes;
 }

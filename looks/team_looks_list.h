@@ -13,8 +13,6 @@ class QGridLayout;
 
 namespace looks {
 
-
-
 // Each team with its look, small (its colour with its picture on it, its name) and "꾸미기", which opens
 // the team's window. Told what the teams are; the teams' looks are the program's (Looks), by box on the
 // setup screen and by slot on the board.

@@ -70,8 +70,9 @@ void CommandButton::drawCaption(QPainter& p, QRect r, QPoint shift) const {
     if (text().isEmpty())
         return;
     const Qt::Alignment across = both <= room.width() ? Qt::AlignLeft : Qt::AlignHCenter;
-    p.drawText(QRect(picture.right() + 1 + gap, room.top(), room.right() - picture.right() - gap, room.height()),
-               static_cast<int>((across | Qt::AlignVCenter).toInt()) | Qt::TextWordWrap, text());
+    p.drawText(
+        QRect(picture.right() + 1 + gap, room.top(), room.right() - picture.right() - gap, room.height()),
+        static_cast<int>((across | Qt::AlignVCenter).toInt()) | Qt::TextWordWrap, text());
 }
 
 void CommandButton::setPicture(const QPixmap& picture) {

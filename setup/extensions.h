@@ -21,8 +21,8 @@ enum class Source {
 };
 
 struct Extension {
-    std::function<void()> loaded;                 // the screen's window is made (loaded afresh)
-    std::function<void(Source)> gameChosen;       // a saved board or the kept game is in the boxes
+    std::function<void()> loaded;           // the screen's window is made (loaded afresh)
+    std::function<void(Source)> gameChosen; // a saved board or the kept game is in the boxes
     // The start, before the board shows: the boxes the teams in slots 0, 1, 2, ... came from, or nothing
     // when the board starts from a saved board or the kept game (slot i is then box i).
     std::function<void(const std::optional<QList<int>>& packedBoxes)> starting;

@@ -99,7 +99,8 @@ private slots:
         verifyRow(1, navy, true);
         verifyRow(0, QColor(255, 192, 128), false);
         QCOMPARE(theBoard().Team_Label(0)->palette().color(QPalette::Text), QColor(Qt::black));
-        QVERIFY(platform::contrastRatio(theBoard().Team_Label(1)->palette().color(QPalette::Text), navy) >= 4.5);
+        QVERIFY(platform::contrastRatio(theBoard().Team_Label(1)->palette().color(QPalette::Text), navy) >=
+                4.5);
         // The setup screen shown afresh offers the designed colours again, as its captions.
         testing::unloadScreens();
         showScreen();
@@ -115,7 +116,8 @@ private slots:
         env->dialogs.answers = {u("looks")};
         QTest::mouseClick(theBoard().Command1(2), Qt::LeftButton);
         QVERIFY(QFile::exists(programFile(u("looks.scr.looks"))));
-        const std::optional<looks::BoardLooks> saved = looks::readLooks(contents(programFile(u("looks.scr.looks"))));
+        const std::optional<looks::BoardLooks> saved =
+            looks::readLooks(contents(programFile(u("looks.scr.looks"))));
         QVERIFY(saved);
         QCOMPARE((*saved)[1].colour, navy);
         QVERIFY(!(*saved)[1].picture.isNull());

@@ -39,12 +39,27 @@ looks::PictureRead readBytes(QByteArray bytes) {
 // An animation of `frames` frames of one pixel each: what a GIF of a thousand frames costs to read.
 QByteArray animatedGif(int frames) {
     QByteArray gif = QByteArrayLiteral("GIF89a");
-    gif += QByteArray::fromHex("01000100" "80" "0000" "000000" "ffffff");
-    gif += QByteArray::fromHex("21ff0b") + "NETSCAPE2.0" + QByteArray::fromHex("03010000" "00");
+    gif += QByteArray::fromHex("01000100"
+                               "80"
+                               "0000"
+                               "000000"
+                               "ffffff");
+    gif += QByteArray::fromHex("21ff0b") + "NETSCAPE2.0" +
+           QByteArray::fromHex("03010000"
+                               "00");
     for (int i = 0; i < frames; ++i) {
-        gif += QByteArray::fromHex("21f904" "000a00" "00" "00");        // a tenth of a second each
-        gif += QByteArray::fromHex("2c" "00000000" "01000100" "00");    // one pixel
-        gif += QByteArray::fromHex("02" "02" "4401" "00");              // its LZW data
+        gif += QByteArray::fromHex("21f904"
+                                   "000a00"
+                                   "00"
+                                   "00"); // a tenth of a second each
+        gif += QByteArray::fromHex("2c"
+                                   "00000000"
+                                   "01000100"
+                                   "00"); // one pixel
+        gif += QByteArray::fromHex("02"
+                                   "02"
+                                   "4401"
+                                   "00"); // its LZW data
     }
     return gif + ';';
 }
@@ -67,9 +82,19 @@ private slots:
         for (const QColor& designed : {QColor(255, 192, 128), QColor(128, 255, 128), QColor(255, 255, 128),
                                        QColor(128, 128, 255), QColor(255, 128, 255)})
             QTest::newRow(qPrintable(QStringLiteral("designed ") + designed.name())) << designed << true;
-        const QColor extremes[] = {Qt::black, Qt::white,  Qt::red,           Qt::green,   Qt::blue,
-                                   Qt::cyan,  Qt::magenta, Qt::yellow,       QColor(118, 118, 118),
-                                   QColor(119, 119, 119), boardGround, QColor(0, 0, 128), QColor(255, 0, 128)};
+        const QColor extremes[] = {Qt::black,
+                                   Qt::white,
+                                   Qt::red,
+                                   Qt::green,
+                                   Qt::blue,
+                                   Qt::cyan,
+                                   Qt::magenta,
+                                   Qt::yellow,
+                                   QColor(118, 118, 118),
+                                   QColor(119, 119, 119),
+                                   boardGround,
+                                   QColor(0, 0, 128),
+                                   QColor(255, 0, 128)};
         for (const QColor& extreme : extremes)
             QTest::newRow(qPrintable(QStringLiteral("dialog ") + extreme.name())) << extreme << false;
     }
@@ -78,7 +103,8 @@ private slots:
         QFETCH(bool, designedBlackStays);
         const QColor text = platform::readableOn(back, Qt::black);
         QVERIFY2(platform::contrastRatio(back, text) >= 4.5,
-                 qPrintable(QStringLiteral("%1 on %2: %3").arg(text.name(), back.name())
+                 qPrintable(QStringLiteral("%1 on %2: %3")
+                                .arg(text.name(), back.name())
                                 .arg(platform::contrastRatio(back, text))));
         if (designedBlackStays)
             QCOMPARE(text, QColor(Qt::black));
@@ -95,7 +121,8 @@ private slots:
         QCOMPARE(palette.size(), std::size_t{12});
         for (std::size_t i = 0; i < palette.size(); ++i)
             for (std::size_t j = i + 1; j < palette.size(); ++j)
-                QVERIFY2(std::abs(looks::lightness(palette[i].colour) - looks::lightness(palette[j].colour)) >= 5.0,
+                QVERIFY2(std::abs(looks::lightness(palette[i].colour) -
+                                  looks::lightness(palette[j].colour)) >= 5.0,
                          qPrintable(palette[i].name + u'/' + palette[j].name));
         QCOMPARE(palette.front().name, QStringLiteral("남색"));
         QVERIFY(looks::lightness(palette.front().colour) < 20);
@@ -142,8 +169,8 @@ private slots:
         QTest::newRow("sign in hex") << head + "colour;2;#+12345\r\n" << true << QString();
         QTest::newRow("no fields") << head + "colour\r\n;;\r\n" + good << true << QStringLiteral("#102030");
         QTest::newRow("bad picture, good colour")
-            << head + "picture;2;%%%\r\npicture;3;" + QByteArray("not a png").toBase64() + "\r\n" + good << true
-            << QStringLiteral("#102030");
+            << head + "picture;2;%%%\r\npicture;3;" + QByteArray("not a png").toBase64() + "\r\n" + good
+            << true << QStringLiteral("#102030");
         QTest::newRow("cut short") << head + "colour;2;#1020" << true << QString();
     }
     void looksFileBadLines() {
@@ -175,18 +202,21 @@ private slots:
     // or reduced.
     void pictures_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QSize>("size");     // as read; invalid when refused
+        QTest::addColumn<QSize>("size");      // as read; invalid when refused
         QTest::addColumn<QString>("refusal"); // a part of the reason
         const QByteArray png = encoded(filled(400, 300, Qt::red), "PNG");
         QTest::newRow("png") << png << QSize(400, 300) << QString();
-        QTest::newRow("jpeg of a phone") << encoded(filled(4000, 3000, Qt::green), "JPEG") << QSize(1024, 768)
-                                         << QString();
-        QTest::newRow("wide png") << encoded(filled(3000, 1000, Qt::red), "PNG") << QSize(1024, 341) << QString();
+        QTest::newRow("jpeg of a phone")
+            << encoded(filled(4000, 3000, Qt::green), "JPEG") << QSize(1024, 768) << QString();
+        QTest::newRow("wide png") << encoded(filled(3000, 1000, Qt::red), "PNG") << QSize(1024, 341)
+                                  << QString();
         QTest::newRow("bmp") << encoded(filled(40, 30, Qt::blue), "BMP") << QSize(40, 30) << QString();
         QTest::newRow("gif of a thousand frames") << animatedGif(1000) << QSize(1, 1) << QString();
-        QTest::newRow("not a picture") << QByteArray("3;500;50\r\n") << QSize() << QStringLiteral("그림 파일이 아니");
+        QTest::newRow("not a picture")
+            << QByteArray("3;500;50\r\n") << QSize() << QStringLiteral("그림 파일이 아니");
         QTest::newRow("empty") << QByteArray() << QSize() << QStringLiteral("그림 파일이 아니");
-        QTest::newRow("a png's first bytes") << png.first(40) << QSize() << QStringLiteral("그림 파일이 아니");
+        QTest::newRow("a png's first bytes")
+            << png.first(40) << QSize() << QStringLiteral("그림 파일이 아니");
         QTest::newRow("svg") << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'/>")
                              << QSize() << QStringLiteral("그림 파일이 아니");
     }
