@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <algorithm>
+#include <cmath>
 
 namespace looks {
 
@@ -50,9 +51,6 @@ PictureRead readPicture(const QString& path) {
 PictureRead readPicture(QIODevice* device) {
     QImageReader reader(device);
     reader.setDecideFormatFromContent(true);
-    // Qt's own limit on one decoded picture, under the program's: a header that lies about its size
-    // still cannot make it allocate more.
-    reader.setAllocationLimit(static_cast<int>(decodedPixelsLimit * 4 / (1024 * 1024)) + 1);
     if (!reader.canRead() || !formats().contains(reader.format().toLower()))
         return {{}, notAPicture()};
     const QSize size = reader.size();
@@ -63,7 +61,9 @@ PictureRead readPicture(QIODevice* device) {
     // size too, but decode the whole picture first.
     const QByteArray format = reader.format().toLower();
     const bool readSmaller = format == "jpeg" || format == "jpg";
-    if (!readSmaller && qint64{size.width()} * size.height() > decodedPixelsLimit)
+    // libjpeg reduces by an eighth at most, so a JPEG is decoded at a sixty-fourth of its pixels or more.
+    const qint64 decodedPixels = qint64{size.width()} * size.height() / (readSmaller ? 64 : 1);
+    if (decodedPixels > decodedPixelsLimit)
         return {{}, tooLarge(size)};
     if (readSmaller && wanted != size)
         reader.setScaledSize(wanted);
@@ -90,7 +90,7 @@ QImage squareAround(const QImage& image, QPointF centre) {
         return {};
     const int side = std::min(image.width(), image.height());
     const auto place = [side](double share, int length) {
-        const int left = static_cast<int>(share * length - side / 2.0 + 0.5);
+        const int left = static_cast<int>(std::lround(share * length - side / 2.0));
         return std::clamp(left, 0, length - side);
     };
     return keptPicture(

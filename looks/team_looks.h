@@ -50,6 +50,6 @@ std::optional<BoardLooks> readLooks(QByteArrayView bytes);
 QString looksFileName(const QString& boardName);
 
 // A picture as it is kept: square (the middle of a picture that is not) and at most pictureSide.
-QImage keptPicture(const QImage& square);
+QImage keptPicture(const QImage& picture);
 
 } // namespace looks

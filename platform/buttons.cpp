@@ -115,7 +115,8 @@ void CommandButton::paintEvent(QPaintEvent*) {
     if (!text().isEmpty() || !emblem_.isNull())
         drawCaption(p, r, shift);
     if (hasFocus()) {
-        QPen dots(QColor(0, 0, 0), 1, Qt::DotLine);
+        // The focus shows in the caption's colour where that follows the back colour (white on a navy).
+        QPen dots(textFollowsBack_ && isEnabled() ? captionColour() : QColor(0, 0, 0), 1, Qt::DotLine);
         p.setPen(dots);
         p.drawRect(r.adjusted(4, 4, -5, -5));
     }
