@@ -15,7 +15,7 @@ Q_LOGGING_CATEGORY(lcLooks, "scoreboard.looks")
 namespace looks {
 
 namespace {
-const QByteArray keptName = QByteArrayLiteral("looks");
+constexpr char keptName[] = "looks";
 
 std::optional<BoardLooks> readBeside(const QString& boardName) {
     const std::optional<QByteArray> bytes =
