@@ -276,7 +276,8 @@ void QuizDeskPart::showKeys() {
     for (const ops::Team& team : ops::view().teams) {
         const int slot = team.slot;
         auto* name = new QLabel(team.name);
-        name->setStyleSheet(QStringLiteral("color: %1;").arg(platform::legibleOn(team.colour, desk::ground()).name()));
+        name->setStyleSheet(
+            QStringLiteral("color: %1;").arg(platform::legibleOn(team.colour, desk::ground()).name()));
         const QKeyCombination key = quiz_.keys().value(slot);
         auto* shown =
             new QLabel(assigning_ == slot            ? QStringLiteral("키를 누르세요 (Esc: 취소)")
