@@ -270,6 +270,13 @@ void BuzzerServer::reply(QTcpSocket* socket, const QByteArray& response) {
 QByteArray BuzzerServer::route(const http::Request& request, const BuzzerTeam* team, const QByteArray& file) {
     if (file == "press")
         return press(request, *team);
+    // The team's own picture, under its own address: another team's name is not found here.
+    if (file.startsWith("picture/") && team->picture.isNamed(file.mid(8))) {
+        if (request.method != "GET")
+            return refusal(405,
+                           QStringLiteral("팀 그림은 보기만 할 수 있습니다. 아무것도 바꾸지 않았습니다."));
+        return remote::pictureResponse(team->picture.png);
+    }
     struct Served {
         const char* file;
         const char* type;

@@ -5,6 +5,7 @@
 #include "remote/admission.h"
 #include "remote/http.h"
 #include "remote/push_hub.h"
+#include "remote/team_pictures.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -22,12 +23,14 @@ class QTcpSocket;
 namespace quiz {
 
 // A team with a buzzer. Its token is the secret part of the team's address (/b/<token>/): it goes into
-// the address as given, so it should be URL-safe (letters, digits, '-', '_'). colour is "#rrggbb".
+// the address as given, so it should be URL-safe (letters, digits, '-', '_'). colour is "#rrggbb". Its
+// picture is served at /b/<token>/picture/<name>, to that address only.
 struct BuzzerTeam {
     int slot = 0;
     QString token;
     QString name;
     QString colour;
+    remote::TeamPicture picture;
 };
 
 // What a press is answered with: the HTTP status and the words the page shows, in Korean.

@@ -4,8 +4,10 @@
 
 #include "board/announcer.h"
 #include "board/operations.h"
+#include "platform/contrast.h"
 #include "quiz.h"
 #include "remote/lan_address.h"
+#include "remote/team_thumbnails.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,15 +15,6 @@
 namespace quiz {
 
 namespace ops = board::operations;
-
-namespace {
-
-// Dark text on a light colour, light on a dark one.
-QString textOn(const QColor& colour) {
-    return colour.lightnessF() > 0.55F ? QStringLiteral("#000000") : QStringLiteral("#ffffff");
-}
-
-} // namespace
 
 PhoneBuzzers::PhoneBuzzers(Quiz& quiz) : QObject(&quiz), quiz_(quiz) {
     server_.onPress = [this](int slot) { return pressed(slot); };
@@ -86,7 +79,8 @@ void PhoneBuzzers::follow() {
             token = remote::freshToken();
             newToken = true;
         }
-        teams.append({team.slot, token, team.name, team.colour.name()});
+        teams.append(
+            {team.slot, token, team.name, team.colour.name(), remote::thumbnailOf(team.slot, team.picture)});
     }
     server_.setTeams(teams);
     for (const ops::Team& team : playing)
@@ -127,7 +121,11 @@ QByteArray PhoneBuzzers::stateOf(const board::operations::Team& team) const {
     }
     return QJsonDocument(QJsonObject{{QStringLiteral("name"), team.name},
                                      {QStringLiteral("colour"), team.colour.name()},
-                                     {QStringLiteral("textColour"), textOn(team.colour)},
+                                     {QStringLiteral("textColour"),
+                                      platform::readableOn(team.colour, Qt::black).name()},
+                                     {QStringLiteral("picture"),
+                                      remote::pictureAddress(remote::thumbnailOf(team.slot, team.picture),
+                                                             QStringLiteral("picture/"))},
                                      {QStringLiteral("state"), state},
                                      {QStringLiteral("status"), status}})
         .toJson(QJsonDocument::Compact);

@@ -5,7 +5,9 @@
 #include "audience_poster.h"
 #include "board/extensions.h"
 #include "lan_address.h"
+#include "platform/contrast.h"
 #include "platform/dialogs.h"
+#include "team_thumbnails.h"
 
 #include <QCoreApplication>
 #include <QKeySequence>
@@ -28,7 +30,9 @@ AudienceView Audience::viewOf(const ops::View& board) {
     AudienceView view;
     view.open = board.loaded;
     for (const ops::Team& team : board.teams)
-        view.teams.append({team.slot, team.caption, team.barColour.name(), team.shown, team.bar});
+        view.teams.append({team.slot, team.caption, team.barColour.name(), team.shown, team.bar,
+                           platform::readableOn(team.barColour, Qt::black).name(),
+                           thumbnailOf(team.slot, team.picture)});
     view.maxScore = board.maxScore;
     view.racing = board.racing;
     view.celebrating = board.celebrating;

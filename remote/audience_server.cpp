@@ -199,6 +199,10 @@ QByteArray AudienceServer::route(const http::Request& request) const {
         return pageFile(QStringLiteral("audience.css"), "text/css; charset=utf-8");
     if (file == "icon.png")
         return pageFile(QStringLiteral("icon.png"), "image/png");
+    // Only a picture of the view the viewers were last sent: an old picture's name is not found.
+    if (file.startsWith("picture/"))
+        if (const auto png = pictureNamed(latest_.teams, file.mid(8)))
+            return pictureResponse(*png);
     return notFound();
 }
 

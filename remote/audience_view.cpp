@@ -12,12 +12,15 @@ namespace remote {
 QByteArray toJson(const AudienceView& view) {
     QJsonArray teams;
     for (const AudienceTeam& team : view.teams)
-        teams.append(QJsonObject{{QStringLiteral("slot"), team.slot},
-                                 {QStringLiteral("name"), team.name},
-                                 {QStringLiteral("colour"), team.colour},
-                                 {QStringLiteral("shown"), team.shown},
-                                 // Four places are more than a 4K bar's pixels tell apart.
-                                 {QStringLiteral("bar"), std::round(team.bar * 10000) / 10000}});
+        teams.append(QJsonObject{
+            {QStringLiteral("slot"), team.slot},
+            {QStringLiteral("name"), team.name},
+            {QStringLiteral("colour"), team.colour},
+            {QStringLiteral("shown"), team.shown},
+            // Four places are more than a 4K bar's pixels tell apart.
+            {QStringLiteral("bar"), std::round(team.bar * 10000) / 10000},
+            {QStringLiteral("textColour"), team.textColour},
+            {QStringLiteral("picture"), pictureAddress(team.picture, QStringLiteral("picture/"))}});
     QJsonArray celebrated;
     for (const int slot : view.celebrated)
         celebrated.append(slot);

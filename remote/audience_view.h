@@ -2,6 +2,8 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #pragma once
 
+#include "team_pictures.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -12,10 +14,14 @@ namespace remote {
 // for pending points, the pairing or the evening's record: what is not in this value cannot be sent.
 struct AudienceTeam {
     int slot = 0;
-    QString name;   // as the board's button shows it
-    QString colour; // the bar's colour as the board shows it now, "#rrggbb"
-    QString shown;  // the number on the bar now (counting up during a race)
-    double bar = 0; // the bar's length now, as a share of the length the maximum score takes
+    QString name;       // as the board's button shows it
+    QString colour;     // the bar's colour as the board shows it now, "#rrggbb"
+    QString shown;      // the number on the bar now (counting up during a race)
+    double bar = 0;     // the bar's length now, as a share of the length the maximum score takes
+    QString textColour; // the number's colour where it stands inside the bar: "#000000" or "#ffffff"
+    // The team's picture as the board shows it, small; the page asks for it at "picture/<name>" beside
+    // itself, and only its name goes into the JSON.
+    TeamPicture picture;
     bool operator==(const AudienceTeam&) const = default;
 };
 

@@ -11,12 +11,14 @@ namespace remote {
 QByteArray toJson(const BoardView& view) {
     QJsonArray teams;
     for (const TeamView& team : view.teams)
-        teams.append(QJsonObject{{QStringLiteral("slot"), team.slot},
-                                 {QStringLiteral("name"), team.name},
-                                 {QStringLiteral("score"), team.score},
-                                 {QStringLiteral("pending"), team.pending},
-                                 {QStringLiteral("colour"), team.colour},
-                                 {QStringLiteral("pendingText"), team.pendingText}});
+        teams.append(QJsonObject{
+            {QStringLiteral("slot"), team.slot},
+            {QStringLiteral("name"), team.name},
+            {QStringLiteral("score"), team.score},
+            {QStringLiteral("pending"), team.pending},
+            {QStringLiteral("colour"), team.colour},
+            {QStringLiteral("pendingText"), team.pendingText},
+            {QStringLiteral("picture"), pictureAddress(team.picture, QStringLiteral("/api/picture/"))}});
     QJsonArray awards;
     for (const AwardView& award : view.awards)
         awards.append(QJsonObject{{QStringLiteral("text"), award.text},

@@ -2,6 +2,8 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #pragma once
 
+#include "team_pictures.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QList>
@@ -18,6 +20,7 @@ struct TeamView {
     qint32 pending = 0;
     QString colour;      // "#ffc080"
     QString pendingText; // "+30", "-5"; "" when nothing is pending
+    TeamPicture picture; // served to the paired phone at /api/picture/<name>
 };
 
 // One award of the evening, as the phone lists it.

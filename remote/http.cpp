@@ -5,6 +5,7 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
 
 namespace remote::http {
 
@@ -137,7 +138,16 @@ QByteArray response(int status, const QByteArray& contentType, const QByteArray&
          "script-src 'self'; base-uri 'none'; form-action 'none'; "
          "frame-ancestors 'none'"},
     };
-    headers += extra;
+    // An extra header of a name already given takes its place (a picture's long cache for no-store).
+    for (const auto& [name, value] : extra) {
+        const auto same = std::find_if(headers.begin(), headers.end(), [&](const auto& header) {
+            return header.first.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (same != headers.end())
+            same->second = value;
+        else
+            headers.append({name, value});
+    }
     for (const auto& [name, value] : headers)
         out += name + ": " + value + "\r\n";
     return out + "\r\n" + body;

@@ -56,8 +56,8 @@ void adoptRequestConnection(QTcpSocket* socket, QObject* owner, int timeoutMs, c
 
 using Headers = QList<QPair<QByteArray, QByteArray>>;
 
-// One whole response; the connection closes after it. Every response forbids caching, framing and
-// sniffing, and carries the page's content security policy.
+// One whole response; the connection closes after it. Every response forbids caching (unless an extra
+// header says otherwise), framing and sniffing, and carries the page's content security policy.
 QByteArray response(int status, const QByteArray& contentType, const QByteArray& body,
                     const Headers& extra = {});
 

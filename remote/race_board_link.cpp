@@ -6,6 +6,7 @@
 #include "race_board_link.h"
 
 #include "phone_parts.h"
+#include "team_thumbnails.h"
 
 #include "board/operations.h"
 #include "board/said.h"
@@ -32,7 +33,8 @@ BoardView RaceBoardLink::viewOf(const ops::View& board) {
     view.loaded = board.loaded;
     for (const ops::Team& team : board.teams)
         view.teams.append({team.slot, team.name, team.score, team.pending, team.colour.name(),
-                           team.pending ? ops::signedPoints(team.pending) : QString()});
+                           team.pending ? ops::signedPoints(team.pending) : QString(),
+                           thumbnailOf(team.slot, team.picture)});
     view.maxScore = board.maxScore;
     view.racing = board.racing;
     view.celebrating = board.celebrating;

@@ -225,6 +225,14 @@ QByteArray Server::route(const http::Request& request, const QString& client) {
         }
         if (request.path == "/api/events")
             return forbidden();
+        // A team's picture, as the rest of the board: to the paired phone only, and only a picture the
+        // board shows now.
+        if (request.path.startsWith("/api/picture/")) {
+            if (!hasSession(request))
+                return forbidden();
+            if (const auto png = pictureNamed(board_.view().teams, request.path.mid(13)))
+                return pictureResponse(*png);
+        }
         return notFound();
     }
     if (request.method != "POST" || !request.path.startsWith("/api/"))

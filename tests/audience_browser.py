@@ -107,6 +107,17 @@ def bar_share(row):
         "       li.querySelector('.track').getBoundingClientRect().width;", row)
 
 
+def pictures():
+    """Per row: whether its team's picture shows, loaded, square, no taller than its bar and at least half
+    as tall."""
+    return driver.execute_script(
+        "return [...document.querySelectorAll('#teams .team')].map((li) => {"
+        "  const p = li.querySelector('.picture'), box = p.getBoundingClientRect();"
+        "  const track = li.querySelector('.track').getBoundingClientRect();"
+        "  return !p.hidden && p.complete && p.naturalWidth > 0 && Math.abs(box.width - box.height) < 1 &&"
+        "         box.height >= track.height * 0.5 && box.height <= track.height * 1.05; })")
+
+
 try:
     step("a phone held upright: every team with its name, colour and bar")
     screen(390, 844, True)
@@ -121,6 +132,7 @@ try:
     track_box = first.find_element(By.CLASS_NAME, "track").rect
     assert track_box["y"] >= name_box["y"] + name_box["height"] - 1, (name_box, track_box)
     assert abs(bar_share(0) - 120 / 500) < 0.02, bar_share(0)
+    wait.until(lambda d: pictures() == [False, True, False])
     driver.save_screenshot(os.path.join(signals, "audience-phone.png"))
     console_clean("on the phone")
     step("77 pending for 믿음: nowhere in the page or in what it was sent")
@@ -139,6 +151,7 @@ try:
     name_box = first.find_element(By.CLASS_NAME, "name").rect
     track_box = first.find_element(By.CLASS_NAME, "track").rect
     assert track_box["x"] >= name_box["x"] + name_box["width"] - 1, (name_box, track_box)
+    assert pictures() == [False, True, False], pictures()
     driver.save_screenshot(os.path.join(signals, "audience-tv.png"))
     console_clean("on the TV")
 
@@ -156,6 +169,7 @@ try:
         screen(width, height, False)
         driver.get(address + "overlay")
         wait.until(lambda d: shown() == ["197", "0", "40"])
+        wait.until(lambda d: pictures() == [False, True, False])
         scrolls = driver.execute_script("return [document.documentElement.scrollHeight, innerHeight,"
                                         " document.documentElement.scrollWidth, innerWidth]")
         assert scrolls[0] <= scrolls[1] and scrolls[2] <= scrolls[3], scrolls

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 Nuribit Play Lab
 """Opens a team's buzzer in a real headless Chromium on a phone held upright, as a player would: the team's
-name and colour from what the program published, one round button filling the screen, a finger's press
+name, colour and picture from what the program published, one round button filling the screen, a finger's press
 sent the moment it touches (before it lifts) with the program's answer shown, the program's change of
 state, the program gone for a moment and back, and at last the address ended: the page says so and stops
 trying.
@@ -89,6 +89,12 @@ try:
     box = button().rect
     assert box["width"] >= 0.85 * 390 and abs(box["width"] - box["height"]) < 2, box
     assert style("borderTopLeftRadius") != "0px"
+    # The team's picture on the button, fetched from the team's own address.
+    wait.until(lambda d: d.execute_script(
+        "const p = document.getElementById('picture'); return !p.hidden && p.complete && p.naturalWidth > 0"))
+    picture = driver.find_element(By.ID, "picture").rect
+    assert picture["width"] >= 40 and abs(picture["width"] - picture["height"]) < 2, picture
+    assert box["x"] < picture["x"] and picture["x"] + picture["width"] < box["x"] + box["width"], (picture, box)
     # Nothing but the button and its line: the whole page fits the screen without scrolling.
     extent = driver.execute_script("return [document.documentElement.scrollWidth, innerWidth,"
                                    " document.documentElement.scrollHeight, innerHeight]")

@@ -3,9 +3,11 @@
 // The audience view on the race board: turned on by the operator (F8 on the board, the switch on the remote
 // panel), shown large for the room to scan, renewed, and never telling the room what it may not know: the
 // pending points stay out of everything a viewer is sent until the race shows them.
+#include "board/extensions.h"
 #include "board_builders.h"
 #include "remote/audience.h"
 #include "remote/audience_poster.h"
+#include "remote/team_thumbnails.h"
 #include "remote_client.h"
 
 #include <QCheckBox>
@@ -29,6 +31,24 @@ remote::Audience& audience() {
 
 QByteArray pathOf(const QString& address) {
     return QUrl(address).path().toLatin1();
+}
+
+// A deep navy, on which black text cannot be read.
+const QColor navy(0x14, 0x24, 0x6b);
+
+QImage aPicture(Qt::GlobalColor colour) {
+    QImage picture(128, 128, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
+}
+
+QJsonObject lastHeard(const testing::PushListener& viewer) {
+    return QJsonDocument::fromJson(viewer.heard.last().toUtf8()).object();
+}
+
+// The address of a team's picture the viewer last heard, as the page asks for it.
+QString pictureHeard(const testing::PushListener& viewer, int team) {
+    return lastHeard(viewer)[u("teams")][team][u("picture")].toString();
 }
 
 // Every number anywhere in a message a viewer was sent.
@@ -58,6 +78,8 @@ class AudienceTest : public testing::GuiTest {
         audience().setListenAddress(QHostAddress::LocalHost);
     }
     void tearDown() override {
+        for (int slot = 0; slot < 3; ++slot)
+            board::extensions::setTeamLook(slot, {}, {});
         remote::Audience::detach();
         testing::unloadScreens();
     }
@@ -119,11 +141,52 @@ private slots:
         QCOMPARE(get(port, "/").status, 0);
     }
 
+    // A team's own picture and colour reach the room: the picture small, named by its content (a new one
+    // has a new address, the old address answers no more), none for a team without one; the number
+    // inside a deep navy bar in white, in black on the designed light colours.
+    void eachTeamsPictureAndANumberThatReads() {
+        testing::board_play::startTeams({120, 0, 40});
+        testing::board_play::showBoard();
+        board::extensions::setTeamLook(1, navy, aPicture(Qt::darkCyan));
+        const remote::AudienceView view = remote::Audience::viewOf(board::operations::view());
+        QCOMPARE(view.teams[0].textColour, u("#000000"));
+        QCOMPARE(view.teams[1].textColour, u("#ffffff"));
+        QCOMPARE(view.teams[2].textColour, u("#000000"));
+        QVERIFY(view.teams[0].picture.isNull());
+        const QImage sent = QImage::fromData(view.teams[1].picture.png, "PNG");
+        QCOMPARE(sent.size(), QSize(remote::thumbnailSide, remote::thumbnailSide));
+        QCOMPARE(sent.pixelColor(10, 10), QColor(Qt::darkCyan));
+
+        QVERIFY(audience().setOn(true));
+        const quint16 port = audience().service().port();
+        const QByteArray page = pathOf(audience().address());
+        testing::PushListener viewer;
+        QVERIFY(viewer.open(port, {}, page + "events"));
+        QTRY_VERIFY(!viewer.heard.isEmpty());
+        const QString first = pictureHeard(viewer, 1);
+        QCOMPARE(first, u("picture/") + view.teams[1].picture.name);
+        QCOMPARE(pictureHeard(viewer, 0), QString());
+        QCOMPARE(get(port, page + first.toLatin1()).body, view.teams[1].picture.png);
+
+        board::extensions::setTeamLook(1, navy, aPicture(Qt::darkRed));
+        QTRY_VERIFY(pictureHeard(viewer, 1) != first);
+        QCOMPARE(QImage::fromData(get(port, page + pictureHeard(viewer, 1).toLatin1()).body, "PNG")
+                     .pixelColor(10, 10),
+                 QColor(Qt::darkRed));
+        QCOMPARE(get(port, page + first.toLatin1()).status, 404);
+
+        board::extensions::setTeamLook(1, {}, {});
+        QTRY_COMPARE(pictureHeard(viewer, 1), QString());
+        QCOMPARE(lastHeard(viewer)[u("teams")][1][u("textColour")].toString(), u("#000000"));
+    }
+
     // 77 pending for a team at 120: nothing a viewer is sent holds 77 or 197 until the race shows it; the
     // race grows the bar on the viewer's page as on the board, and after it 197 stands.
     void thePendingPointsStaySecretUntilTheRace() {
         testing::board_play::startTeams({120, 0, 40}, 500, 5);
         testing::board_play::showBoard();
+        // A team's picture and colour add nothing the room may not know.
+        board::extensions::setTeamLook(0, navy, aPicture(Qt::darkCyan));
         QVERIFY(audience().setOn(true));
         testing::PushListener viewer;
         QVERIFY(viewer.open(audience().service().port(), {}, pathOf(audience().address()) + "events"));

@@ -4,6 +4,7 @@
 // opens the view of the board running here on the offscreen platform, on a phone's screen, a TV's and as a
 // stream's overlay, while the board gives points, races and vanishes for a moment. The script checks the
 // page and everything it was sent; here the overlay's pictures are checked for a background of nothing.
+#include "board/extensions.h"
 #include "board_builders.h"
 #include "remote/audience.h"
 
@@ -30,6 +31,10 @@ private slots:
         remote::Audience::attach();
         audience.setListenAddress(QHostAddress::LocalHost);
         testing::board_play::showBoard();
+        // 소망 has a picture of its own, the others none.
+        QImage picture(128, 128, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        board::extensions::setTeamLook(1, QColor(0x14, 0x24, 0x6b), picture);
         board::main& b = screen();
         QVERIFY(audience.setOn(true));
         testing::board_play::press(0, Qt::LeftButton);
@@ -90,6 +95,7 @@ private slots:
         if (!shots.isEmpty())
             for (const QString& file : QDir(signalDir.path()).entryList({QStringLiteral("*.png")}))
                 QFile::copy(signalDir.filePath(file), shots + u'/' + file);
+        board::extensions::setTeamLook(1, {}, {});
         remote::Audience::detach();
         testing::unloadScreens();
     }

@@ -19,11 +19,24 @@ QString token() {
     return QStringLiteral("0123456789abcdef0123456789abcdef");
 }
 
-remote::AudienceView someView(const QString& shown = QStringLiteral("120")) {
+// What the board's side makes of a team's picture; the server only keeps and hands out the bytes.
+QByteArray somePicture(char which = 'a') {
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(300, which);
+}
+
+// Team 0 has a picture, team 1 none.
+remote::AudienceView someView(const QString& shown = QStringLiteral("120"), char picture = 'a') {
     remote::AudienceView view;
     view.open = true;
-    view.teams = {{0, QStringLiteral("믿음"), QStringLiteral("#ffc080"), shown, 0.24},
-                  {1, QStringLiteral("소망"), QStringLiteral("#80ff80"), QStringLiteral("0"), 0}};
+    view.teams = {{0, QStringLiteral("믿음"), QStringLiteral("#ffc080"), shown, 0.24,
+                   QStringLiteral("#000000"), remote::TeamPicture::of(0, somePicture(picture))},
+                  {1,
+                   QStringLiteral("소망"),
+                   QStringLiteral("#80ff80"),
+                   QStringLiteral("0"),
+                   0,
+                   QStringLiteral("#000000"),
+                   {}}};
     view.maxScore = 500;
     return view;
 }
@@ -100,6 +113,50 @@ private slots:
             QVERIFY(!reply.text().isEmpty());
         else
             QVERIFY(reply.headers.value("content-security-policy").contains("default-src 'self'"));
+    }
+
+    // A team's picture is named in the view only when it has one, and by its bytes: a new picture is a new
+    // address, served as a PNG a browser may keep; the old one's address, another team's and made-up
+    // names are refused, and a refusal takes nothing away.
+    void picturesOfTheViewItLastSent() {
+        testing::PushListener viewer;
+        QVERIFY(viewer.open(port, {}, at(QStringLiteral("events"))));
+        QTRY_VERIFY(!lastHeard(viewer).isEmpty());
+        const QJsonArray teams = lastHeard(viewer)[QStringLiteral("teams")].toArray();
+        const QString first = teams[0][QStringLiteral("picture")].toString();
+        QCOMPARE(first, QStringLiteral("picture/") + remote::TeamPicture::of(0, somePicture()).name);
+        QCOMPARE(teams[1][QStringLiteral("picture")].toString(), QString());
+        QCOMPARE(teams[0][QStringLiteral("textColour")].toString(), QStringLiteral("#000000"));
+
+        const Reply served = get(port, at(first));
+        QCOMPARE(served.status, 200);
+        QCOMPARE(served.headers.value("content-type"), QByteArray("image/png"));
+        QCOMPARE(served.body, somePicture());
+        QVERIFY(served.headers.value("cache-control").contains("max-age=31536000"));
+        QVERIFY(!served.headers.value("cache-control").contains("no-store"));
+
+        service->publish(someView(QStringLiteral("120"), 'b'));
+        QTRY_VERIFY(lastHeard(viewer)[QStringLiteral("teams")][0][QStringLiteral("picture")].toString() !=
+                    first);
+        const QString second =
+            lastHeard(viewer)[QStringLiteral("teams")][0][QStringLiteral("picture")].toString();
+        QVERIFY(second.startsWith(QStringLiteral("picture/0-")));
+        QCOMPARE(get(port, at(second)).body, somePicture('b'));
+
+        const QString otherSlot =
+            QStringLiteral("picture/") + remote::TeamPicture::of(1, somePicture('b')).name;
+        for (const QString& refused :
+             {first, otherSlot, QStringLiteral("picture/"), QStringLiteral("picture/../audience.js"),
+              second + QStringLiteral("x")}) {
+            const Reply reply = get(port, at(refused));
+            QCOMPARE(reply.status, 404);
+            QVERIFY(!reply.text().isEmpty());
+        }
+        QCOMPARE(post(port, at(second), "{}").status, 405);
+        QCOMPARE(
+            get(port, QStringLiteral("/00000000000000000000000000000000/%1").arg(second).toLatin1()).status,
+            404);
+        QCOMPARE(get(port, at(second)).status, 200);
     }
 
     // Every viewer hears the view as it is when it joins and each change after; a renewed address ends

@@ -16,10 +16,17 @@
 
 namespace {
 
+// The team's picture: any small PNG will do, and the program's icon is one.
+remote::TeamPicture picture() {
+    QFile icon(QStringLiteral(":/buzzer/icon.png"));
+    return remote::TeamPicture::of(2, icon.open(QIODevice::ReadOnly) ? icon.readAll() : QByteArray());
+}
+
 QByteArray stateOf(const char* state, const QString& status) {
     return QStringLiteral(
-               R"({"name":"소망","colour":"#ffc080","textColour":"#000000","state":"%1","status":"%2"})")
-        .arg(QLatin1String(state), status)
+               R"({"name":"소망","colour":"#ffc080","textColour":"#000000","picture":"picture/%3",)"
+               R"("state":"%1","status":"%2"})")
+        .arg(QLatin1String(state), status, picture().name)
         .toUtf8();
 }
 
@@ -35,8 +42,9 @@ private slots:
         const QString token = QStringLiteral("k2Vq8nXw4TzR0pLm");
         quiz::BuzzerServer server;
         server.setTeams(
-            {{2, token, QStringLiteral("소망"), QStringLiteral("#ffc080")},
-             {5, QStringLiteral("Zz9yY8xX7wW6vV5u"), QStringLiteral("믿음"), QStringLiteral("#80c0ff")}});
+            {{2, token, QStringLiteral("소망"), QStringLiteral("#ffc080"), picture()},
+             {5, QStringLiteral("Zz9yY8xX7wW6vV5u"), QStringLiteral("믿음"), QStringLiteral("#80c0ff"), {}}});
+        QVERIFY(!picture().isNull());
         QList<int> pressed;
         server.onPress = [&pressed](int slot) {
             pressed << slot;
@@ -78,7 +86,7 @@ private slots:
             if (!ended && asked("end")) {
                 ended = true;
                 server.setTeams({{2, QStringLiteral("n3wQrC0deF0rTwo0"), QStringLiteral("소망"),
-                                  QStringLiteral("#ffc080")}});
+                                  QStringLiteral("#ffc080"), picture()}});
             }
         }
         if (browser.state() != QProcess::NotRunning) {

@@ -23,14 +23,25 @@ QByteArray oldTokenA() {
     return QByteArrayLiteral("oLd0ToKeNoFaAa11");
 }
 
+// Each team's picture as the board's side makes it: team 0's, and team 3's.
+remote::TeamPicture pictureOf(int slot) {
+    return remote::TeamPicture::of(slot,
+                                   QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(200, char('a' + slot)));
+}
+
 QList<quiz::BuzzerTeam> teams(const QByteArray& a = tokenA(), const QByteArray& b = tokenB()) {
     QList<quiz::BuzzerTeam> all;
     if (!a.isEmpty())
         all << quiz::BuzzerTeam{0, QString::fromLatin1(a), QStringLiteral("<b>믿음</b>"),
-                                QStringLiteral("#ffc080")};
+                                QStringLiteral("#ffc080"), pictureOf(0)};
     if (!b.isEmpty())
-        all << quiz::BuzzerTeam{3, QString::fromLatin1(b), QStringLiteral("소망"), QStringLiteral("#80ff80")};
+        all << quiz::BuzzerTeam{3, QString::fromLatin1(b), QStringLiteral("소망"), QStringLiteral("#80ff80"),
+                                pictureOf(3)};
     return all;
+}
+
+QByteArray pictureAt(int slot) {
+    return "picture/" + pictureOf(slot).name.toLatin1();
 }
 
 QByteArray at(const QByteArray& token, const QByteArray& file = {}) {
@@ -110,6 +121,20 @@ private slots:
                                    << 200 << none << QByteArray("#buzzer");
         QTest::newRow("its icon") << QByteArray("GET") << at(tokenB(), "icon.png") << ours << QByteArray()
                                   << 200 << none << QByteArray("PNG");
+        // A team's picture under its own address only; looking at it changes nothing.
+        QTest::newRow("its picture") << QByteArray("GET") << at(tokenA(), pictureAt(0)) << ours
+                                     << QByteArray() << 200 << none << pictureOf(0).png;
+        QTest::newRow("another team's picture") << QByteArray("GET") << at(tokenA(), pictureAt(3)) << ours
+                                                << QByteArray() << 404 << none << QByteArray("QR");
+        QTest::newRow("a made-up picture")
+            << QByteArray("GET") << at(tokenB(), "picture/3-0000000000000000.png") << ours << QByteArray()
+            << 404 << none << QByteArray();
+        QTest::newRow("no picture's name") << QByteArray("GET") << at(tokenB(), "picture/") << ours
+                                           << QByteArray() << 404 << none << QByteArray();
+        QTest::newRow("a picture under an old token") << QByteArray("GET") << at(oldTokenA(), pictureAt(0))
+                                                      << ours << QByteArray() << 404 << none << QByteArray();
+        QTest::newRow("a POST to its picture") << QByteArray("POST") << at(tokenB(), pictureAt(3)) << page
+                                               << QByteArray() << 405 << none << QByteArray();
         QTest::newRow("a press") << QByteArray("POST") << at(tokenA(), "press") << page << QByteArray() << 200
                                  << QList<int>{0} << QByteArray("0번 팀이 눌렀습니다");
         QTest::newRow("a press answered otherwise")

@@ -86,6 +86,7 @@ class QuizTest : public testing::GuiTest {
         QVERIFY(QTest::qWaitForWindowActive(screen().window.get()));
     }
     void tearDown() override {
+        board::extensions::setTeamLook(2, {}, {});
         Quiz::detach();
         desk::removePart(QStringLiteral("quiz"));
         keyboard::detachFromBoard();
@@ -279,6 +280,50 @@ private slots:
         QCOMPARE(testing::post(port, old, {}).status, 404);
         QVERIFY(phones.setOn(false));
         QCOMPARE(phones.address(0), QString());
+    }
+
+    // A team's picture goes to its own buzzer and to the operator's phone, small, and nowhere else: another
+    // team's address and a phone without the session are refused. On a deep navy button the name is
+    // white; on the designed light colours it stays black.
+    void eachTeamsPictureOnItsOwnBuzzerAndThePhone() {
+        QImage picture(128, 128, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        board::extensions::setTeamLook(2, QColor(0x14, 0x24, 0x6b), picture);
+        quiz::PhoneBuzzers& phones = Quiz::instance().phoneBuzzers();
+        phones.setListenAddress(QHostAddress::LocalHost);
+        QVERIFY(phones.setOn(true));
+        const quint16 port = phones.server().port();
+        const QJsonObject navy = QJsonDocument::fromJson(phones.stateOf(2)).object();
+        const QJsonObject light = QJsonDocument::fromJson(phones.stateOf(0)).object();
+        QCOMPARE(navy[u("textColour")].toString(), u("#ffffff"));
+        QCOMPARE(light[u("textColour")].toString(), u("#000000"));
+        QCOMPARE(light[u("picture")].toString(), QString());
+        const QByteArray own = navy[u("picture")].toString().toLatin1();
+        QVERIFY(own.startsWith("picture/2-"));
+        const testing::Reply served = testing::get(port, QUrl(phones.address(2)).path().toLatin1() + own);
+        QCOMPARE(served.status, 200);
+        QCOMPARE(QImage::fromData(served.body, "PNG").size(), QSize(64, 64));
+        QCOMPARE(testing::get(port, QUrl(phones.address(0)).path().toLatin1() + own).status, 404);
+        QVERIFY(phones.setOn(false));
+
+        remote::RaceBoardLink link;
+        remote::Server server(link);
+        QVERIFY(server.start(QHostAddress::LocalHost, 0));
+        server.pairing().open();
+        const QByteArray session =
+            testing::post(server.port(), "/api/pair",
+                          R"({"secret":")" + server.pairing().secret().toLatin1() + R"("})")
+                .session();
+        const QJsonArray teams =
+            QJsonDocument::fromJson(testing::get(server.port(), "/api/state", session).body)["teams"]
+                .toArray();
+        const QByteArray onThePhone = teams[2][u("picture")].toString().toLatin1();
+        QCOMPARE(onThePhone, "/api/picture/" + own.mid(8));
+        QCOMPARE(teams[0][u("picture")].toString(), QString());
+        QCOMPARE(testing::get(server.port(), onThePhone, session).body, served.body);
+        QCOMPARE(testing::get(server.port(), onThePhone).status, 403);
+        board::extensions::setTeamLook(2, {}, {});
+        QCOMPARE(testing::get(server.port(), onThePhone, session).status, 404);
     }
 
     // The operator's phone runs the quiz as the desk does, with its session only, and sees it in its view.

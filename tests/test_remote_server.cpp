@@ -25,9 +25,15 @@ public:
     remote::BoardView board = [] {
         remote::BoardView view;
         view.loaded = true;
-        view.teams = {{0, QStringLiteral("믿음"), 0, 0, QStringLiteral("#ffc080"), {}},
-                      {1, QStringLiteral("소망"), 480, 0, QStringLiteral("#80ff80"), {}},
-                      {2, QStringLiteral("사랑"), 100, 0, QStringLiteral("#ffff80"), {}}};
+        view.teams = {{0, QStringLiteral("믿음"), 0, 0, QStringLiteral("#ffc080"), {}, {}},
+                      {1,
+                       QStringLiteral("소망"),
+                       480,
+                       0,
+                       QStringLiteral("#80ff80"),
+                       {},
+                       remote::TeamPicture::of(1, QByteArray("\x89PNG\r\n\x1a\n", 8) + "hope")},
+                      {2, QStringLiteral("사랑"), 100, 0, QStringLiteral("#ffff80"), {}, {}}};
         view.maxScore = 500;
         view.named = true;
         return view;
@@ -349,6 +355,38 @@ private slots:
         QVERIFY2(!reply.text().isEmpty(), "every answer says what happened, in Korean");
         QCOMPARE(board->ran.join(u','), ran);
         // The phone is still the phone.
+        QCOMPARE(get(port, "/api/state", session).status, 200);
+    }
+
+    // A team's picture, like the rest of the board, is the paired phone's alone, and only one the board
+    // shows now: named in the state when the team has one, and served as a PNG a browser may keep.
+    void thePicturesOfTheTeams() {
+        const QByteArray session = pairPhone();
+        const QJsonArray teams =
+            QJsonDocument::fromJson(get(port, "/api/state", session).body)["teams"].toArray();
+        const QByteArray address = teams[1][QStringLiteral("picture")].toString().toLatin1();
+        QCOMPARE(address, "/api/picture/" + board->board.teams[1].picture.name.toLatin1());
+        QCOMPARE(teams[0][QStringLiteral("picture")].toString(), QString());
+
+        const Reply served = get(port, address, session);
+        QCOMPARE(served.status, 200);
+        QCOMPARE(served.headers.value("content-type"), QByteArray("image/png"));
+        QCOMPARE(served.body, board->board.teams[1].picture.png);
+        QVERIFY(served.headers.value("cache-control").contains("private"));
+
+        const Reply stranger = get(port, address, {}, QString(otherStranger));
+        QCOMPARE(stranger.status, 403);
+        QVERIFY(!stranger.text().isEmpty());
+        QCOMPARE(get(port, address, "session=" + QByteArray(32, 'a')).status, 403);
+        for (const QByteArray& unknown :
+             {QByteArray("/api/picture/"), QByteArray("/api/picture/0-0000000000000000.png"), address + "x",
+              QByteArray("/api/picture/../state")})
+            QCOMPARE(get(port, unknown, session).status, 404);
+        QCOMPARE(post(port, address, "{}", session).status, 404);
+        // A picture the board no longer shows is gone with it.
+        board->board.teams[1].picture = {};
+        QCOMPARE(get(port, address, session).status, 404);
+        QVERIFY(board->ran.isEmpty());
         QCOMPARE(get(port, "/api/state", session).status, 200);
     }
 

@@ -37,6 +37,13 @@
       document.title = `${view.name} 버저`;
     }
     paint(view.colour, view.textColour);
+    // The team's picture on its button; its address changes with it, so the same one is fetched once.
+    if (typeof view.picture === 'string') {
+      const picture = $('picture');
+      if (view.picture && picture.getAttribute('src') !== view.picture) picture.src = view.picture;
+      if (!view.picture) picture.removeAttribute('src');
+      picture.hidden = !view.picture;
+    }
     button.className = looks.includes(view.state) ? view.state : 'closed';
     if (typeof view.status === 'string') show(view.status);
   }

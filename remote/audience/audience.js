@@ -21,7 +21,8 @@
     const li = document.createElement('li');
     li.className = 'team';
     li.dataset.slot = team.slot;
-    li.innerHTML = '<div class="name"></div><div class="track"><div class="bar"></div>' +
+    li.innerHTML = '<div class="name"><img class="picture" alt="" hidden><span class="caption"></span></div>' +
+      '<div class="track"><div class="bar"></div>' +
       '<div class="number"></div></div>';
     return li;
   }
@@ -54,7 +55,12 @@
     view.teams.forEach((team, i) => {
       const li = list.children[i];
       li.classList.toggle('celebrated', view.celebrating && view.celebrated.includes(team.slot));
-      li.querySelector('.name').textContent = team.name;
+      li.querySelector('.caption').textContent = team.name;
+      // A picture's address changes with the picture: the same one is not fetched again.
+      const picture = li.querySelector('.picture');
+      if (team.picture && picture.getAttribute('src') !== team.picture) picture.src = team.picture;
+      if (!team.picture) picture.removeAttribute('src');
+      picture.hidden = !team.picture;
       const share = Math.max(0, Math.min(team.bar, 1));
       const bar = li.querySelector('.bar');
       bar.style.width = `${(share * 100).toFixed(2)}%`;
@@ -64,6 +70,8 @@
       number.textContent = team.shown;
       const inside = share > 0.8;
       number.classList.toggle('inside', inside);
+      // Inside the bar the number takes the colour that reads on the team's, as the program chose it.
+      number.style.color = inside && /^#[0-9a-fA-F]{6}$/.test(team.textColour) ? team.textColour : '';
       number.style.left = inside ? '' : `${(share * 100).toFixed(2)}%`;
       number.style.right = inside ? `${((1 - share) * 100).toFixed(2)}%` : '';
     });

@@ -66,6 +66,11 @@
       const row = list.children[i];
       row.style.setProperty('--row', team.colour);
       row.querySelector('.name').textContent = team.name;
+      // The team's picture; its address changes with it, so the same one is fetched once.
+      const picture = row.querySelector('.picture');
+      if (team.picture && picture.getAttribute('src') !== team.picture) picture.src = team.picture;
+      if (!team.picture) picture.removeAttribute('src');
+      picture.hidden = !team.picture;
       row.querySelector('.score').textContent = team.score;
       const pending = row.querySelector('.pending');
       pending.textContent = team.pendingText;
@@ -109,7 +114,8 @@
     const row = document.createElement('li');
     row.className = 'team';
     row.dataset.slot = team.slot;
-    row.innerHTML = '<div class="team-head"><span class="name"></span><span><span class="score"></span>' +
+    row.innerHTML = '<div class="team-head"><span class="who"><img class="picture" alt="" hidden>' +
+      '<span class="name"></span></span><span><span class="score"></span>' +
       '<span class="pending"></span></span></div>' +
       '<form class="give" autocomplete="off"><button type="button" class="sign" aria-label="부호 바꾸기">±</button>' +
       '<input inputmode="decimal" maxlength="12" placeholder="점수" aria-label="줄 점수">' +
