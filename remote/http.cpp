@@ -139,14 +139,14 @@ QByteArray response(int status, const QByteArray& contentType, const QByteArray&
          "frame-ancestors 'none'"},
     };
     // An extra header of a name already given takes its place (a picture's long cache for no-store).
-    for (const auto& [name, value] : extra) {
-        const auto same = std::find_if(headers.begin(), headers.end(), [&](const auto& header) {
-            return header.first.compare(name, Qt::CaseInsensitive) == 0;
+    for (const auto& header : extra) {
+        const auto same = std::find_if(headers.begin(), headers.end(), [&header](const auto& given) {
+            return given.first.compare(header.first, Qt::CaseInsensitive) == 0;
         });
         if (same != headers.end())
-            same->second = value;
+            same->second = header.second;
         else
-            headers.append({name, value});
+            headers.append(header);
     }
     for (const auto& [name, value] : headers)
         out += name + ": " + value + "\r\n";

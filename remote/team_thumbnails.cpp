@@ -35,7 +35,7 @@ TeamPicture thumbnailOf(int slot, const QImage& picture) {
         return found.value();
     if (made.size() >= 64)
         made.clear();
-    const TeamPicture thumbnail = TeamPicture::of(slot, pngOf(picture));
+    TeamPicture thumbnail = TeamPicture::of(slot, pngOf(picture));
     made.insert(key, thumbnail);
     return thumbnail;
 }

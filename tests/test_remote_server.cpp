@@ -374,9 +374,9 @@ private slots:
         QCOMPARE(served.body, board->board.teams[1].picture.png);
         QVERIFY(served.headers.value("cache-control").contains("private"));
 
-        const Reply stranger = get(port, address, {}, QString(otherStranger));
-        QCOMPARE(stranger.status, 403);
-        QVERIFY(!stranger.text().isEmpty());
+        const Reply fromAStranger = get(port, address, {}, QString(otherStranger));
+        QCOMPARE(fromAStranger.status, 403);
+        QVERIFY(!fromAStranger.text().isEmpty());
         QCOMPARE(get(port, address, "session=" + QByteArray(32, 'a')).status, 403);
         for (const QByteArray& unknown :
              {QByteArray("/api/picture/"), QByteArray("/api/picture/0-0000000000000000.png"), address + "x",
