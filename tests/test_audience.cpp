@@ -162,9 +162,9 @@ private slots:
         const QByteArray page = pathOf(audience().address());
         testing::PushListener viewer;
         QVERIFY(viewer.open(port, {}, page + "events"));
-        QTRY_VERIFY(!viewer.heard.isEmpty());
+        // The view with the picture may come after one sent before it reached the server's thread.
+        QTRY_COMPARE(pictureHeard(viewer, 1), u("picture/") + view.teams[1].picture.name);
         const QString first = pictureHeard(viewer, 1);
-        QCOMPARE(first, u("picture/") + view.teams[1].picture.name);
         QCOMPARE(pictureHeard(viewer, 0), QString());
         QCOMPARE(get(port, page + first.toLatin1()).body, view.teams[1].picture.png);
 

@@ -121,10 +121,13 @@ private slots:
     void picturesOfTheViewItLastSent() {
         testing::PushListener viewer;
         QVERIFY(viewer.open(port, {}, at(QStringLiteral("events"))));
-        QTRY_VERIFY(!lastHeard(viewer).isEmpty());
+        // The view with the pictures may come after one sent before it reached the server's thread.
+        const auto pictureOf = [&viewer](int team) {
+            return lastHeard(viewer)[QStringLiteral("teams")][team][QStringLiteral("picture")].toString();
+        };
+        QTRY_COMPARE(pictureOf(0), QStringLiteral("picture/") + remote::TeamPicture::of(0, somePicture()).name);
         const QJsonArray teams = lastHeard(viewer)[QStringLiteral("teams")].toArray();
         const QString first = teams[0][QStringLiteral("picture")].toString();
-        QCOMPARE(first, QStringLiteral("picture/") + remote::TeamPicture::of(0, somePicture()).name);
         QCOMPARE(teams[1][QStringLiteral("picture")].toString(), QString());
         QCOMPARE(teams[0][QStringLiteral("textColour")].toString(), QStringLiteral("#000000"));
 
