@@ -2,6 +2,7 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #include "picture_reader.h"
 
+#include "system_pictures.h"
 #include "team_looks.h"
 
 #include <QFile>
@@ -35,6 +36,24 @@ QSize within(QSize size, int side) {
                                                          : size.scaled(side, side, Qt::KeepAspectRatio);
 }
 
+// A JPEG that Qt here cannot read (the Qt built for Windows has no JPEG reader) through the system's own
+// decoder, which scales it while reading; only a JPEG, so no other format reaches a second decoder.
+PictureRead readJpegWithSystem(QIODevice* device) {
+    if (!device->seek(0))
+        return {{}, notAPicture()};
+    const QByteArray bytes = device->read(pictureFileLimit);
+    if (!bytes.startsWith("\xff\xd8\xff"))
+        return {{}, notAPicture()};
+    const SystemPicture read = readWithSystem(bytes, readSide, decodedPixelsLimit);
+    if (!read.size.isValid())
+        return {{}, notAPicture()};
+    if (read.image.isNull())
+        return {{},
+                qint64{read.size.width()} * read.size.height() > decodedPixelsLimit ? tooLarge(read.size)
+                                                                                    : notAPicture()};
+    return reducedPicture(read.image);
+}
+
 } // namespace
 
 PictureRead readPicture(const QString& path) {
@@ -51,7 +70,9 @@ PictureRead readPicture(const QString& path) {
 PictureRead readPicture(QIODevice* device) {
     QImageReader reader(device);
     reader.setDecideFormatFromContent(true);
-    if (!reader.canRead() || !formats().contains(reader.format().toLower()))
+    if (!reader.canRead())
+        return readJpegWithSystem(device);
+    if (!formats().contains(reader.format().toLower()))
         return {{}, notAPicture()};
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty())

@@ -125,7 +125,8 @@ private slots:
         const auto pictureOf = [&viewer](int team) {
             return lastHeard(viewer)[QStringLiteral("teams")][team][QStringLiteral("picture")].toString();
         };
-        QTRY_COMPARE(pictureOf(0), QStringLiteral("picture/") + remote::TeamPicture::of(0, somePicture()).name);
+        QTRY_COMPARE(pictureOf(0),
+                     QStringLiteral("picture/") + remote::TeamPicture::of(0, somePicture()).name);
         const QJsonArray teams = lastHeard(viewer)[QStringLiteral("teams")].toArray();
         const QString first = teams[0][QStringLiteral("picture")].toString();
         QCOMPARE(teams[1][QStringLiteral("picture")].toString(), QString());

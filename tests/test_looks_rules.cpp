@@ -9,6 +9,7 @@
 #include "platform/contrast.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QTest>
 
 using looks::BoardLooks;
@@ -206,8 +207,10 @@ private slots:
         QTest::addColumn<QString>("refusal"); // a part of the reason
         const QByteArray png = encoded(filled(400, 300, Qt::red), "PNG");
         QTest::newRow("png") << png << QSize(400, 300) << QString();
-        QTest::newRow("jpeg of a phone")
-            << encoded(filled(4000, 3000, Qt::green), "JPEG") << QSize(1024, 768) << QString();
+        // From a file: the Qt built for Windows writes no JPEG (and reads one through the system).
+        QFile photo(QStringLiteral(PHOTO_JPEG));
+        QVERIFY(photo.open(QIODevice::ReadOnly));
+        QTest::newRow("jpeg of a phone") << photo.readAll() << QSize(1024, 768) << QString();
         QTest::newRow("wide png") << encoded(filled(3000, 1000, Qt::red), "PNG") << QSize(1024, 341)
                                   << QString();
         QTest::newRow("bmp") << encoded(filled(40, 30, Qt::blue), "BMP") << QSize(40, 30) << QString();
