@@ -5,6 +5,7 @@
 #include "main.h"
 #include "note.h"
 #include "platform/failure.h"
+#include "platform/named_list.h"
 
 #include <QColor>
 #include <QEvent>
@@ -22,8 +23,8 @@ namespace board::extensions {
 
 namespace {
 
-std::vector<std::pair<QString, Extension>>& attached() {
-    static std::vector<std::pair<QString, Extension>> list;
+platform::NamedList<Extension>& attached() {
+    static platform::NamedList<Extension> list;
     return list;
 }
 
@@ -48,11 +49,9 @@ private:
     std::function<void()> pressed_;
 };
 
-// Every extension attached, in the order attached, of a copy of the list: an extension may attach or
-// detach others while it is told.
+// Every extension attached, in the order attached.
 void tellAll(std::function<void()> Extension::*event) {
-    const auto list = attached();
-    for (const auto& [name, extension] : list)
+    for (const Extension& extension : attached().items())
         if (extension.*event)
             (extension.*event)();
 }
@@ -70,16 +69,11 @@ std::array<TeamLook, teamRows>& teamLooks() {
 } // namespace
 
 void attach(const QString& name, Extension extension) {
-    for (auto& [attachedName, existing] : attached())
-        if (attachedName == name) {
-            existing = std::move(extension);
-            return;
-        }
-    attached().emplace_back(name, std::move(extension));
+    attached().attach(name, std::move(extension));
 }
 
 void detach(const QString& name) {
-    std::erase_if(attached(), [&](const auto& entry) { return entry.first == name; });
+    attached().detach(name);
 }
 
 QWidget* window() {
@@ -158,8 +152,7 @@ void boardUnloading() {
 
 QStringList boardSaved() {
     QStringList said;
-    const auto list = attached();
-    for (const auto& [name, extension] : list)
+    for (const Extension& extension : attached().items())
         if (extension.saved)
             if (const QString note = extension.saved(); !note.isEmpty())
                 said << note;

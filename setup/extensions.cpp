@@ -3,24 +3,22 @@
 #include "extensions.h"
 
 #include "FRMlogo.h"
+#include "platform/named_list.h"
 
 #include <utility>
-#include <vector>
 
 namespace setup::extensions {
 
 namespace {
 
-std::vector<std::pair<QString, Extension>>& attached() {
-    static std::vector<std::pair<QString, Extension>> list;
+platform::NamedList<Extension>& attached() {
+    static platform::NamedList<Extension> list;
     return list;
 }
 
-// Every extension attached, in the order attached, of a copy of the list: one may attach or detach others
-// while it is told.
+// Every extension attached, in the order attached.
 template <typename Event, typename... Args> void tellAll(Event Extension::*event, const Args&... args) {
-    const auto list = attached();
-    for (const auto& [name, extension] : list)
+    for (const Extension& extension : attached().items())
         if (extension.*event)
             (extension.*event)(args...);
 }
@@ -28,16 +26,11 @@ template <typename Event, typename... Args> void tellAll(Event Extension::*event
 } // namespace
 
 void attach(const QString& name, Extension extension) {
-    for (auto& [attachedName, existing] : attached())
-        if (attachedName == name) {
-            existing = std::move(extension);
-            return;
-        }
-    attached().emplace_back(name, std::move(extension));
+    attached().attach(name, std::move(extension));
 }
 
 void detach(const QString& name) {
-    std::erase_if(attached(), [&](const auto& entry) { return entry.first == name; });
+    attached().detach(name);
 }
 
 QWidget* window() {
