@@ -3,7 +3,8 @@
 #include "team_thumbnails.h"
 
 #include <QBuffer>
-#include <QHash>
+#include <map>
+#include <utility>
 
 namespace remote {
 
@@ -29,14 +30,14 @@ TeamPicture thumbnailOf(int slot, const QImage& picture) {
         return {};
     // By the picture's own key: a copy of a picture shares it, a changed picture has a new one. A few
     // teams' pictures at a time, so the cache starts afresh rather than grow past a board's worth.
-    static QHash<QPair<qint64, int>, TeamPicture> made;
-    const QPair<qint64, int> key{picture.cacheKey(), slot};
-    if (const auto found = made.constFind(key); found != made.cend())
-        return found.value();
+    static std::map<std::pair<qint64, int>, TeamPicture> made;
+    const std::pair<qint64, int> key{picture.cacheKey(), slot};
+    if (const auto found = made.find(key); found != made.end())
+        return found->second;
     if (made.size() >= 64)
         made.clear();
     TeamPicture thumbnail = TeamPicture::of(slot, pngOf(picture));
-    made.insert(key, thumbnail);
+    made.emplace(key, thumbnail);
     return thumbnail;
 }
 
