@@ -258,6 +258,8 @@ void SquareChooser::paintEvent(QPaintEvent*) {
     p.drawRect(QRectF(left, top, side, side));
 }
 
+// The square follows the mouse while it is dragged; the picture is cut, kept with the game and shown on
+// the board once, where the drag ends, not at every move (each cut writes the kept game).
 void SquareChooser::mousePressEvent(QMouseEvent* event) {
     moveTo(event->position());
 }
@@ -267,12 +269,18 @@ void SquareChooser::mouseMoveEvent(QMouseEvent* event) {
         moveTo(event->position());
 }
 
+void SquareChooser::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || shownRect().isEmpty())
+        return;
+    moveTo(event->position());
+    emit moved(centre_);
+}
+
 void SquareChooser::moveTo(QPointF at) {
     const QRectF shown = shownRect();
     if (shown.isEmpty())
         return;
     setCentre({(at.x() - shown.left()) / shown.width(), (at.y() - shown.top()) / shown.height()});
-    emit moved(centre_);
 }
 
 } // namespace looks

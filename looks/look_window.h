@@ -60,12 +60,14 @@ public:
     QSize sizeHint() const override { return {220, 220}; }
 
 signals:
+    // Where a drag of the square ended.
     void moved(QPointF centre);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QRectF shownRect() const;

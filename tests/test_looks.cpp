@@ -20,7 +20,9 @@
 #include "setup_builders.h"
 #include "support.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QMouseEvent>
 #include <QTest>
 
 using namespace testing::setup_play;
@@ -197,6 +199,40 @@ private slots:
         testing::flushDeletes();
         verifyRow(2, looks::palette()[11].colour, true);
         verifyRow(0, QColor(255, 192, 128), false);
+    }
+
+    // The square follows a drag, and the picture is cut and shown on the board once, where it ends.
+    void squareCutWhereTheDragEnds() {
+        startBoard({0});
+        std::unique_ptr<QWidget> part(looks::makeDeskPart(nullptr));
+        looks::LookWindow* window = part->findChild<looks::TeamLooksList*>()->openLook(0);
+        QVERIFY(window);
+        QImage halves(400, 100, QImage::Format_RGB32);
+        halves.fill(Qt::white);
+        for (int x = 0; x < 200; ++x)
+            for (int y = 0; y < 100; ++y)
+                halves.setPixelColor(x, y, Qt::red);
+        window->usePicture(halves);
+        QCOMPARE(theBoard().Team_CMD(0)->Emblem().pixelColor(10, 64), QColor(Qt::red)); // the middle
+        auto* chooser = window->findChild<looks::SquareChooser*>(u("squareChooser"));
+        QVERIFY(chooser);
+        chooser->resize(400, 400);
+        int changes = 0;
+        const QObject counting;
+        connect(&looks::Looks::instance(), &looks::Looks::changed, &counting, [&changes] { ++changes; });
+        const QPoint middle = chooser->rect().center();
+        QTest::mousePress(chooser, Qt::LeftButton, {}, middle);
+        for (int step = 1; step <= 10; ++step) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(middle + QPoint(step * 20, 0)),
+                             chooser->mapToGlobal(QPointF(middle + QPoint(step * 20, 0))), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(chooser, &move);
+        }
+        QCOMPARE(changes, 0);
+        QTest::mouseRelease(chooser, Qt::LeftButton, {}, middle + QPoint(200, 0));
+        QCOMPARE(changes, 1);
+        QCOMPARE(theBoard().Team_CMD(0)->Emblem().pixelColor(10, 64), QColor(Qt::white)); // the right end
+        window->close();
     }
 
     // A picture that cannot be used is refused in the window, in words, and changes nothing.
