@@ -11,6 +11,9 @@ tools/setup-machine.sh
 # Formatting first: it takes a second and names the files to run clang-format-14 -i on.
 echo "== format"
 tools/check-format.sh
+# Every text of the program translated, and no translation of a text that is gone.
+echo "== translations"
+tools/translations.sh check
 # The static checks of .clang-tidy over the dev build's sources (about five minutes of two idle cores).
 echo "== clang-tidy"
 tools/run-clang-tidy.sh

@@ -9,6 +9,7 @@ packages=(
     cmake ninja-build g++ pkg-config         # the build
     qt6-base-dev qt6-multimedia-dev          # Qt 6 Widgets and QSoundEffect
     qt6-base-dev-tools libgl-dev             # moc/rcc, and the GL headers Qt's CMake files look for
+    qt6-l10n-tools                           # lupdate and lrelease: the translations
     libqt6multimedia6 gstreamer1.0-plugins-base
     fonts-nanum fonts-nanum-extra            # stand-ins for 굴림 and HY견고딕
     clang-14 libclang-rt-14-dev              # the fuzzer (libFuzzer) and its sanitizer runtime

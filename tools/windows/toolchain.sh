@@ -25,6 +25,7 @@ packages=(
     mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix   # the compilers
     cmake ninja-build pkg-config perl python3 dpkg-dev                  # building Qt from its source
     qt6-base-dev qt6-base-dev-tools                                     # the host tools (moc, rcc, uic)
+    qt6-l10n-tools                                                      # lrelease: the translations
     wine64 wine nsis zip unzip                                          # the tests, installer and zip
     fonts-nanum fonts-nanum-extra                                       # the fonts of the tests under Wine
 )

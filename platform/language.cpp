@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Nuribit Play Lab
+#include "language.h"
+
+#include "program.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTranslator>
+
+#include <map>
+#include <memory>
+
+namespace platform::language {
+
+namespace {
+
+constexpr QLatin1String korean("ko");
+
+// Where the build puts the compiled translations: a resource of the program, scoreboard_<language>.qm.
+QString translationFile(const QString& language) {
+    return QStringLiteral(":/i18n/scoreboard_%1.qm").arg(language);
+}
+
+bool hasTranslation(const QString& language) {
+    return language != korean && QFileInfo::exists(translationFile(language));
+}
+
+// The primary subtag of a language tag, lowercase: "en-US" and "en_US" are "en".
+QString primary(const QString& tag) {
+    return tag.section(QRegularExpression(QStringLiteral("[-_]")), 0, 0).trimmed().toLower();
+}
+
+QString settingsFile() {
+    return programFile(QStringLiteral("scoreboard.ini"));
+}
+constexpr QLatin1String settingKey("language");
+
+QString& currentLanguage() {
+    static QString language = korean;
+    return language;
+}
+
+// The translator installed into the application, if any.
+QTranslator*& installed() {
+    static QTranslator* translator = nullptr;
+    return translator;
+}
+
+} // namespace
+
+QStringList available() {
+    // The translations are found, not listed: a language added to the build needs no change here.
+    QStringList languages{QString(korean)};
+    for (const QString& candidate : {QStringLiteral("en")})
+        if (hasTranslation(candidate))
+            languages << candidate;
+    return languages;
+}
+
+QString nativeName(const QString& language) {
+    if (language == korean)
+        return QStringLiteral("한국어");
+    const QLocale locale(language);
+    QString name = locale.nativeLanguageName();
+    if (!name.isEmpty())
+        name[0] = name[0].toUpper();
+    return name.isEmpty() ? language : name;
+}
+
+QString forLocale(const QStringList& uiLanguages) {
+    if (uiLanguages.isEmpty() || uiLanguages.first() == QLatin1String("C") ||
+        uiLanguages.first() == QLatin1String("POSIX"))
+        return korean;
+    for (const QString& tag : uiLanguages) {
+        const QString language = primary(tag);
+        if (language == korean || hasTranslation(language))
+            return language;
+    }
+    return QStringLiteral("en");
+}
+
+QString forAcceptLanguage(const QString& header) {
+    // "en-US,en;q=0.9,ko;q=0.8": the languages by their weight, the first listed first among equals.
+    struct Weighted {
+        QString tag;
+        double weight;
+    };
+    QList<Weighted> asked;
+    for (const QString& part : header.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList fields = part.split(QLatin1Char(';'));
+        const QString tag = fields.first().trimmed();
+        if (tag.isEmpty() || tag == QLatin1String("*"))
+            continue;
+        double weight = 1.0;
+        for (qsizetype i = 1; i < fields.size(); ++i) {
+            const QString field = fields[i].trimmed();
+            if (field.startsWith(QLatin1String("q="))) {
+                bool ok = false;
+                const double q = field.mid(2).toDouble(&ok);
+                weight = ok ? q : 0.0;
+            }
+        }
+        if (weight > 0.0)
+            asked.append({tag, weight});
+    }
+    std::stable_sort(asked.begin(), asked.end(),
+                     [](const Weighted& a, const Weighted& b) { return a.weight > b.weight; });
+    QStringList tags;
+    for (const Weighted& w : asked)
+        tags << w.tag;
+    return forLocale(tags);
+}
+
+QString chosen() {
+    const QSettings settings(settingsFile(), QSettings::IniFormat);
+    const QString language = settings.value(settingKey).toString();
+    return available().contains(language) ? language : QString();
+}
+
+bool choose(const QString& language) {
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    if (language.isEmpty())
+        settings.remove(settingKey);
+    else
+        settings.setValue(settingKey, language);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+QString current() {
+    return currentLanguage();
+}
+
+void use(const QString& language) {
+    if (QTranslator* old = installed()) {
+        QCoreApplication::removeTranslator(old);
+        installed() = nullptr;
+    }
+    currentLanguage() = korean;
+    if (language == korean)
+        return;
+    if (const QTranslator* translation = translator(language)) {
+        // The translators are kept for the run (translator()); the application only borrows one.
+        installed() = const_cast<QTranslator*>(translation);
+        QCoreApplication::installTranslator(installed());
+        currentLanguage() = language;
+    }
+}
+
+const QTranslator* translator(const QString& language) {
+    static std::map<QString, std::unique_ptr<QTranslator>> loaded;
+    if (!hasTranslation(language))
+        return nullptr;
+    auto found = loaded.find(language);
+    if (found == loaded.end()) {
+        auto translation = std::make_unique<QTranslator>();
+        if (!translation->load(translationFile(language)))
+            return nullptr;
+        found = loaded.emplace(language, std::move(translation)).first;
+    }
+    return found->second.get();
+}
+
+QString translate(const QString& language, const char* context, const char* source) {
+    if (const QTranslator* translation = translator(language)) {
+        const QString text = translation->translate(context, source);
+        if (!text.isEmpty())
+            return text;
+    }
+    return QString::fromUtf8(source);
+}
+
+} // namespace platform::language
