@@ -32,13 +32,17 @@ leg "build"
 cmake --build "$build" --parallel "$jobs"
 
 leg "tests under Wine"
-"$here/wine-run.sh" "$qt" "$wineprefix" --init
+"$here/wine-run.sh" "$qt" "$wineprefix" --init || { echo "Wine's prefix could not be made" >&2; exit 1; }
 # One Wine server for the whole run instead of one per test; ended with this script.
 WINEPREFIX=$wineprefix /usr/lib/wine/wineserver --persistent
 trap 'WINEPREFIX=$wineprefix /usr/lib/wine/wineserver --kill 2>/dev/null || true' EXIT
 # Wine's own services start with the first program of a session and would hold that program's output
 # open: started here, ctest's tests do not wait for them.
-"$here/wine-run.sh" "$qt" "$wineprefix" wineboot </dev/null >/dev/null 2>&1
+if ! "$here/wine-run.sh" "$qt" "$wineprefix" wineboot </dev/null >"$out/wineboot.log" 2>&1; then
+    echo "wineboot failed:" >&2
+    cat "$out/wineboot.log" >&2
+    exit 1
+fi
 ctest --test-dir "$build" --output-on-failure --no-tests=error --parallel "$jobs"
 
 leg "the program's folder"

@@ -52,7 +52,16 @@ if [[ "$(cat "$WINEPREFIX/.made" 2>/dev/null)" != "$made" ]]; then
     (
         flock 9
         if [[ "$(cat "$WINEPREFIX/.made" 2>/dev/null)" != "$made" ]]; then
-            "$wine" wineboot --init >/dev/null 2>&1
+            # Wine's first start of a prefix now and then fails on a busy machine: once more, then
+            # what it said.
+            if ! "$wine" wineboot --init >"$WINEPREFIX.init.log" 2>&1; then
+                /usr/lib/wine/wineserver --kill 2>/dev/null || true
+                /usr/lib/wine/wineserver --wait 2>/dev/null || true
+                "$wine" wineboot --init >>"$WINEPREFIX.init.log" 2>&1 || {
+                    cat "$WINEPREFIX.init.log" >&2
+                    exit 1
+                }
+            fi
             # Windows without a display: the tests draw on Qt's offscreen platform, and Wine's own null
             # driver still gives them real (invisible) windows, which the session's end is sent to.
             "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
