@@ -43,10 +43,33 @@ QString& currentLanguage() {
     return language;
 }
 
-// The translator installed into the application, if any.
-QTranslator*& installed() {
-    static QTranslator* translator = nullptr;
-    return translator;
+// What this thread speaks now: a Speaking's language while one lives, else the program's.
+QString& speaking() {
+    thread_local QString language;
+    return language;
+}
+
+// The one translator the application holds: it answers in the language spoken at the moment, so that
+// switching needs no installing (which would send every window a language-change event).
+class Switchboard final : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override {
+        const QString& language = speaking().isEmpty() ? currentLanguage() : speaking();
+        if (const QTranslator* translation = translator(language))
+            return translation->translate(context, source, disambiguation, n);
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+void installSwitchboard() {
+    static Switchboard* switchboard = nullptr;
+    if (switchboard || !QCoreApplication::instance())
+        return;
+    switchboard = new Switchboard(QCoreApplication::instance());
+    QCoreApplication::installTranslator(switchboard);
 }
 
 } // namespace
@@ -135,19 +158,9 @@ QString current() {
 }
 
 void use(const QString& language) {
-    if (QTranslator* old = installed()) {
-        QCoreApplication::removeTranslator(old);
-        installed() = nullptr;
-    }
-    currentLanguage() = korean;
-    if (language == korean)
-        return;
-    if (const QTranslator* translation = translator(language)) {
-        // The translators are kept for the run (translator()); the application only borrows one.
-        installed() = const_cast<QTranslator*>(translation);
-        QCoreApplication::installTranslator(installed());
-        currentLanguage() = language;
-    }
+    currentLanguage() = translator(language) ? language : QString(korean);
+    if (currentLanguage() != korean)
+        installSwitchboard();
 }
 
 const QTranslator* translator(const QString& language) {
@@ -171,6 +184,15 @@ QString translate(const QString& language, const char* context, const char* sour
             return text;
     }
     return QString::fromUtf8(source);
+}
+
+Speaking::Speaking(const QString& language) : outer_(speaking()) {
+    installSwitchboard();
+    speaking() = translator(language) ? language : QString(korean);
+}
+
+Speaking::~Speaking() {
+    speaking() = outer_;
 }
 
 } // namespace platform::language

@@ -42,4 +42,18 @@ const QTranslator* translator(const QString& language);
 // A text of the program in a language: its translation, or the Korean source when there is none.
 QString translate(const QString& language, const char* context, const char* source);
 
+// While one lives, every tr() and QCoreApplication::translate() of this thread speaks the language given,
+// whatever the program speaks: a reply to a phone whose browser asks for English is built in English on a
+// Korean board. Nested, the innermost holds. Changing the language so sends no event to any window.
+class Speaking {
+public:
+    explicit Speaking(const QString& language);
+    ~Speaking();
+    Speaking(const Speaking&) = delete;
+    Speaking& operator=(const Speaking&) = delete;
+
+private:
+    QString outer_;
+};
+
 } // namespace platform::language
