@@ -4,9 +4,11 @@
 #include "board/main.h"
 #include "desk/desk.h"
 #include "keyboard/board_keys.h"
+#include "language/language_choice.h"
 #include "looks/looks.h"
 #include "looks/looks_screens.h"
 #include "platform/end_signals.h"
+#include "platform/language.h"
 #include "platform/open_files.h"
 #include "platform/sound.h"
 #include "platform/writes_at_end.h"
@@ -30,6 +32,8 @@ int main(int argc, char* argv[]) {
     // No display name: Qt would add it to every window title on X11 ("데이타 저장 — NUV 점수판"). Each
     // window names itself (platform::FormWindow, the dialogs).
     QApplication::setStyle(QStringLiteral("Fusion"));
+    // Before any window: every window is built in the language of the run.
+    platform::language::use(platform::language::atStart());
     board::main::instance().showSetupScreen = [] { setup::FRMlogo::instance().Show(); };
     platform::allowManyConnections();
     remote::Remote::attach();
@@ -44,6 +48,7 @@ int main(int argc, char* argv[]) {
     looks::Looks::attach();
     looks::addToSetupScreen();
     looks::addToDesk();
+    language_choice::addToSetupScreen();
     desk::addPart(QStringLiteral("audience"), [](QWidget* desk) {
         return new remote::AudienceControls(desk, remote::Audience::instance(), 140);
     });

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTranslator>
@@ -86,6 +87,9 @@ QStringList available() {
 QString nativeName(const QString& language) {
     if (language == korean)
         return QStringLiteral("한국어");
+    // Qt names plain English after its American variant.
+    if (language == QLatin1String("en"))
+        return QStringLiteral("English");
     const QLocale locale(language);
     QString name = locale.nativeLanguageName();
     if (!name.isEmpty())
@@ -151,6 +155,11 @@ bool choose(const QString& language) {
         settings.setValue(settingKey, language);
     settings.sync();
     return settings.status() == QSettings::NoError;
+}
+
+QString atStart() {
+    const QString operators = chosen();
+    return operators.isEmpty() ? forLocale(QLocale::system().uiLanguages()) : operators;
 }
 
 QString current() {

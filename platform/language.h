@@ -30,6 +30,8 @@ QString forAcceptLanguage(const QString& header);
 QString chosen();
 bool choose(const QString& language);
 
+// The language this run starts in: the operator's choice, else the system locale's.
+QString atStart();
 // What the program speaks this run: the operator's choice, else the locale's. Decided by use() at start.
 QString current();
 // Installs the translation of the language (none for Korean) into the application, once at start,

@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 lupdate=/usr/lib/qt6/bin/lupdate
 # Where the program's texts are: the C++ of every room of the program, not its tests, benchmark or fuzz
 # targets. (The web pages take theirs from the program.)
-mapfile -t sources < <(git ls-files -- '*.cpp' '*.h' | grep -E '^(app|board|desk|game|keyboard|looks|platform|quiz|record|remote|setup)/')
+mapfile -t sources < <(git ls-files -- '*.cpp' '*.h' | grep -E '^(app|board|desk|game|keyboard|language|looks|platform|quiz|record|remote|setup)/')
 options=(-locations none -no-ui-lines -source-language ko_KR -silent)
 
 run_lupdate() { # TS_FILE [more options]
