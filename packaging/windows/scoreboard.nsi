@@ -19,23 +19,17 @@ RequestExecutionLevel admin
 !include MUI2.nsh
 !include x64.nsh
 
+; The program's folder and registry key keep one name whatever the language: an installation made in
+; English is updated or removed by the Korean installer. What the operator reads follows the language.
 !define NAME "NUV 점수판"
 !define PUBLISHER "Nuribit Play Lab"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\NuribitScoreboard"
 
-Name "${NAME}"
+Name "$(ProgramName)"
 OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES64\${NAME}"
 InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
-BrandingText "${NAME} ${VERSION}"
-
-VIProductVersion "${VERSION_QUAD}"
-VIAddVersionKey /LANG=1042 "ProductName" "${NAME}"
-VIAddVersionKey /LANG=1042 "FileDescription" "${NAME} 설치 프로그램"
-VIAddVersionKey /LANG=1042 "CompanyName" "${PUBLISHER}"
-VIAddVersionKey /LANG=1042 "LegalCopyright" "Copyright (C) 2026 ${PUBLISHER}. GPL-3.0-or-later"
-VIAddVersionKey /LANG=1042 "FileVersion" "${VERSION}"
-VIAddVersionKey /LANG=1042 "ProductVersion" "${VERSION}"
+BrandingText "$(ProgramName) ${VERSION}"
 
 !define MUI_ICON "${SOURCE}/assets/icon.ico"
 !define MUI_UNICON "${SOURCE}/assets/icon.ico"
@@ -50,11 +44,30 @@ VIAddVersionKey /LANG=1042 "ProductVersion" "${VERSION}"
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; English first: Windows in a language the installer does not speak gets English; Korean Windows, Korean.
+!insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "Korean"
+
+LangString ProgramName ${LANG_ENGLISH} "NUV Scoreboard"
+LangString ProgramName ${LANG_KOREAN} "${NAME}"
+LangString Only64Bit ${LANG_ENGLISH} "NUV Scoreboard runs on 64-bit Windows only."
+LangString Only64Bit ${LANG_KOREAN} "${NAME}은(는) 64비트 Windows에서만 실행됩니다."
+
+VIProductVersion "${VERSION_QUAD}"
+!macro VERSION_KEYS LANGUAGE_ID PRODUCT DESCRIPTION
+    VIAddVersionKey /LANG=${LANGUAGE_ID} "ProductName" "${PRODUCT}"
+    VIAddVersionKey /LANG=${LANGUAGE_ID} "FileDescription" "${DESCRIPTION}"
+    VIAddVersionKey /LANG=${LANGUAGE_ID} "CompanyName" "${PUBLISHER}"
+    VIAddVersionKey /LANG=${LANGUAGE_ID} "LegalCopyright" "Copyright (C) 2026 ${PUBLISHER}. GPL-3.0-or-later"
+    VIAddVersionKey /LANG=${LANGUAGE_ID} "FileVersion" "${VERSION}"
+    VIAddVersionKey /LANG=${LANGUAGE_ID} "ProductVersion" "${VERSION}"
+!macroend
+!insertmacro VERSION_KEYS ${LANG_ENGLISH} "NUV Scoreboard" "NUV Scoreboard installer"
+!insertmacro VERSION_KEYS ${LANG_KOREAN} "${NAME}" "${NAME} 설치 프로그램"
 
 Function .onInit
     ${IfNot} ${RunningX64}
-        MessageBox MB_ICONSTOP "${NAME}은(는) 64비트 Windows에서만 실행됩니다."
+        MessageBox MB_ICONSTOP "$(Only64Bit)"
         Abort
     ${EndIf}
     SetRegView 64
@@ -70,9 +83,9 @@ Section
     !include "${INSTALL_FILES}"
     SetOutPath "$INSTDIR"
     WriteUninstaller "$INSTDIR\uninstall.exe"
-    CreateShortCut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\scoreboard.exe" "" "$INSTDIR\scoreboard.exe" 0
+    CreateShortCut "$SMPROGRAMS\$(ProgramName).lnk" "$INSTDIR\scoreboard.exe" "" "$INSTDIR\scoreboard.exe" 0
 
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${NAME}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "$(ProgramName)"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\scoreboard.exe,0"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
@@ -84,7 +97,9 @@ Section
 SectionEnd
 
 Section "Uninstall"
+    ; Either name: the uninstaller may speak another language than the installer did.
     Delete "$SMPROGRAMS\${NAME}.lnk"
+    Delete "$SMPROGRAMS\NUV Scoreboard.lnk"
     !include "${UNINSTALL_FILES}"
     Delete "$INSTDIR\uninstall.exe"
     ; Only when empty: boards saved beside the program (where its folder could be written) stay.
