@@ -5,6 +5,7 @@
 #include "program.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
@@ -78,9 +79,10 @@ void installSwitchboard() {
 QStringList available() {
     // The translations are found, not listed: a language added to the build needs no change here.
     QStringList languages{QString(korean)};
-    for (const QString& candidate : {QStringLiteral("en")})
-        if (hasTranslation(candidate))
-            languages << candidate;
+    const QStringList compiled = QDir(QStringLiteral(":/i18n"))
+                                     .entryList({QStringLiteral("scoreboard_*.qm")}, QDir::Files, QDir::Name);
+    for (const QString& file : compiled)
+        languages << file.mid(11, file.size() - 11 - 3); // "scoreboard_" .. ".qm"
     return languages;
 }
 

@@ -37,7 +37,7 @@ add)
     [[ -e "$ts" ]] && { echo "$ts is there already" >&2; exit 1; }
     printf '<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n<TS version="2.1" language="%s" sourcelanguage="ko_KR">\n</TS>\n' "$2" >"$ts"
     run_lupdate "$ts"
-    echo "$ts made; add $2 to SCOREBOARD_LANGUAGES in cmake/Translations.cmake and to platform/language.cpp"
+    echo "$ts made; add $2 to SCOREBOARD_LANGUAGES in cmake/Translations.cmake"
     ;;
 check)
     scratch=$(mktemp -d)
