@@ -39,6 +39,8 @@ QMenu* makeMenu(QWidget* parent) {
     // Named in both languages: whoever cannot read the program's finds the other.
     auto* menu = new QMenu(QStringLiteral("언어 / Language"), parent);
     menu->setObjectName(QStringLiteral("languageMenu"));
+    // Its name heads it too: a menu that pops up under the pointer shows no title.
+    menu->addSection(menu->title());
     auto* group = new QActionGroup(menu);
     const QString chosen = platform::language::chosen();
     const auto add = [&](const QString& text, const QString& language) {
