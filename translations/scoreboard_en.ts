@@ -239,4 +239,213 @@ Choose a picture made smaller, to about 4000 x 3000 pixels, or a JPEG photo.</tr
 Choose a smaller picture.</translation>
     </message>
 </context>
+<context>
+    <name>quiz::Quiz</name>
+    <message>
+        <source>타이머를 멈췄습니다.</source>
+        <translation>Timer paused.</translation>
+    </message>
+    <message>
+        <source>타이머가 다시 갑니다.</source>
+        <translation>Timer running again.</translation>
+    </message>
+    <message>
+        <source>타이머 %1초를 시작했습니다.</source>
+        <translation>Timer of %1 seconds started.</translation>
+    </message>
+    <message>
+        <source>타이머를 껐습니다.</source>
+        <translation>Timer off.</translation>
+    </message>
+    <message>
+        <source>시간 종료!</source>
+        <translation>Time&apos;s up!</translation>
+    </message>
+    <message>
+        <source>버저를 열었습니다.</source>
+        <translation>Buzzers open.</translation>
+    </message>
+    <message>
+        <source>버저가 이미 열려 있습니다.</source>
+        <translation>The buzzers are open already.</translation>
+    </message>
+    <message>
+        <source>버저를 누를 수 있는 팀이 없습니다.</source>
+        <translation>No team may buzz.</translation>
+    </message>
+    <message>
+        <source>버저를 닫았습니다.</source>
+        <translation>Buzzers closed.</translation>
+    </message>
+    <message>
+        <source>%1 팀이 먼저 눌렀습니다!</source>
+        <translation>%1 buzzed first!</translation>
+    </message>
+    <message>
+        <source>%1 팀이 미리 눌러 1초 동안 잠깁니다.</source>
+        <translation>%1 buzzed too early and is locked out for 1 second.</translation>
+    </message>
+    <message>
+        <source>먼저 누른 팀이 없습니다.</source>
+        <translation>No team has buzzed first.</translation>
+    </message>
+    <message>
+        <source>%1 팀 정답!</source>
+        <translation>%1: right answer!</translation>
+    </message>
+    <message>
+        <source>%1 팀 오답: 다른 팀이 누를 수 있습니다.</source>
+        <translation>%1: wrong answer. The other teams may buzz.</translation>
+    </message>
+    <message>
+        <source>%1 팀 오답: 누를 수 있는 팀이 더 없습니다.</source>
+        <translation>%1: wrong answer. No team is left to buzz.</translation>
+    </message>
+    <message>
+        <source>Ctrl, Alt과 함께 누르는 키는 버저로 쓸 수 없습니다.</source>
+        <translation>A key pressed with Ctrl or Alt cannot be a buzzer.</translation>
+    </message>
+    <message>
+        <source>이 키는 프로그램이 쓰는 키라 버저로 쓸 수 없습니다.</source>
+        <translation>The program uses this key: it cannot be a buzzer.</translation>
+    </message>
+</context>
+<context>
+    <name>quiz::QuizDeskPart</name>
+    <message>
+        <source>타이머: %1초 남음</source>
+        <translation>Timer: %1 s left</translation>
+    </message>
+    <message>
+        <source>타이머: %1초에서 멈춤</source>
+        <translation>Timer: paused at %1 s</translation>
+    </message>
+    <message>
+        <source>타이머: 시간 종료!</source>
+        <translation>Timer: time&apos;s up!</translation>
+    </message>
+    <message>
+        <source>타이머: 꺼짐</source>
+        <translation>Timer: off</translation>
+    </message>
+    <message>
+        <source>버저: 열림</source>
+        <translation>Buzzers: open</translation>
+    </message>
+    <message>
+        <source>버저: 먼저 누른 팀이 답합니다</source>
+        <translation>Buzzers: the first team answers</translation>
+    </message>
+    <message>
+        <source>버저: 닫힘</source>
+        <translation>Buzzers: closed</translation>
+    </message>
+    <message>
+        <source>%1팀</source>
+        <translation>Team %1</translation>
+    </message>
+    <message>
+        <source>초</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>타이머 길이: 1초에서 600초까지</source>
+        <translation>Timer length: 1 to 600 seconds</translation>
+    </message>
+    <message>
+        <source>타이머 길이 %1초</source>
+        <translation>Timer length %1 seconds</translation>
+    </message>
+    <message>
+        <source>시작/멈춤 (F7)</source>
+        <translation>Start/Pause (F7)</translation>
+    </message>
+    <message>
+        <source>끄기 (Shift+F7)</source>
+        <translation>Stop (Shift+F7)</translation>
+    </message>
+    <message>
+        <source>소리 끔</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>버저 열기 (F9)</source>
+        <translation>Open buzzers (F9)</translation>
+    </message>
+    <message>
+        <source>정답</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>오답</source>
+        <translation>Wrong</translation>
+    </message>
+    <message>
+        <source>타이머를 켜면 버저도 열기</source>
+        <translation>Timer opens the buzzers</translation>
+    </message>
+    <message>
+        <source>열기 전에 누른 팀은 1초 잠금</source>
+        <translation>Lock early presses 1 s</translation>
+    </message>
+    <message>
+        <source>휴대폰 버저</source>
+        <translation>Phone buzzers</translation>
+    </message>
+    <message>
+        <source>새 주소</source>
+        <translation>New links</translation>
+    </message>
+    <message>
+        <source>팀마다 새 주소를 만듭니다: 예전 주소의 버저는 바로 끊깁니다.</source>
+        <translation>Makes a new link for each team: a buzzer on an old link is cut off at once.</translation>
+    </message>
+    <message>
+        <source>휴대폰 버저를 켤 수 없습니다: 네트워크 포트를 열지 못했습니다.</source>
+        <translation>The phone buzzers cannot be turned on: the network port could not be opened.</translation>
+    </message>
+    <message>
+        <source>팀별 버저 (키, 휴대폰 QR) ▾</source>
+        <translation>Team buzzers (keys, QR) ▾</translation>
+    </message>
+    <message>
+        <source>휴대폰 %1대 · %2ms</source>
+        <translation>Phones: %1 · %2 ms</translation>
+    </message>
+    <message>
+        <source>버저 닫기 (F9)</source>
+        <translation>Close buzzers (F9)</translation>
+    </message>
+    <message>
+        <source>✗ %1 (오답, 이번 문제는 잠김)</source>
+        <translation>✗ %1 (wrong, locked out of this question)</translation>
+    </message>
+    <message>
+        <source>키를 누르세요 (Esc: 취소)</source>
+        <translation>Press a key (Esc: cancel)</translation>
+    </message>
+    <message>
+        <source>키 없음</source>
+        <translation>No key</translation>
+    </message>
+    <message>
+        <source>키 지정</source>
+        <translation>Set key</translation>
+    </message>
+    <message>
+        <source>%1: 버저 키를 정했습니다.</source>
+        <translation>%1: buzzer key set.</translation>
+    </message>
+</context>
+<context>
+    <name>quiz::TimerFace</name>
+    <message>
+        <source>시간 종료!</source>
+        <translation>Time&apos;s up!</translation>
+    </message>
+    <message>
+        <source>멈춤</source>
+        <translation>Paused</translation>
+    </message>
+</context>
 </TS>
