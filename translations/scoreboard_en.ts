@@ -448,4 +448,85 @@ Choose a smaller picture.</translation>
         <translation>Paused</translation>
     </message>
 </context>
+<context>
+    <name>record</name>
+    <message>
+        <source>시각</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>회차</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source>내용</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>팀 번호</source>
+        <translation>Team no.</translation>
+    </message>
+    <message>
+        <source>팀 이름</source>
+        <translation>Team name</translation>
+    </message>
+    <message>
+        <source>점수</source>
+        <comment>the table&apos;s column</comment>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>보낸 곳</source>
+        <translation>Sent from</translation>
+    </message>
+    <message>
+        <source>비고</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>점수</source>
+        <comment>an award&apos;s line</comment>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>취소됨</source>
+        <translation>taken back</translation>
+    </message>
+    <message>
+        <source>%1에 준 점수, 경주한 뒤에 취소: 다음 경주에서 빠짐</source>
+        <translation>points given at %1, taken back after a race: left out of the next race</translation>
+    </message>
+    <message>
+        <source>%1에 준 점수</source>
+        <translation>points given at %1</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Taken back</translation>
+    </message>
+    <message>
+        <source>되살림</source>
+        <translation>Given back</translation>
+    </message>
+    <message>
+        <source>경주 %1 결과</source>
+        <translation>Race %1 result</translation>
+    </message>
+    <message>
+        <source>%1위</source>
+        <translation>Place %1</translation>
+    </message>
+    <message>
+        <source>%1을(를) 쓰지 못했습니다. 경기는 그대로 계속됩니다. (%2)</source>
+        <translation>Could not write %1. The game goes on. (%2)</translation>
+    </message>
+    <message>
+        <source>오늘의 기록 표(%1)</source>
+        <translation>tonight&apos;s record table (%1)</translation>
+    </message>
+    <message>
+        <source>경주 사진(%1)</source>
+        <translation>the race picture (%1)</translation>
+    </message>
+</context>
 </TS>
