@@ -71,7 +71,7 @@ bool PointsField::event(QEvent* event) {
 
 Desk::Desk() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("desk"));
-    setWindowTitle(QStringLiteral("운영자 창"));
+    setWindowTitle(tr("운영자 창"));
     setWindowIcon(platform::loadIcon(QStringLiteral(":/assets/icon.ico")));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(deskFont(13));
@@ -81,7 +81,7 @@ Desk::Desk() : QWidget(nullptr, Qt::Window) {
 
     auto* layout = new QVBoxLayout(this);
     auto* head = new QHBoxLayout;
-    auto* title = new QLabel(QStringLiteral("운영자 창"));
+    auto* title = new QLabel(tr("운영자 창"));
     title->setFont(deskFont(18, true));
     title->setStyleSheet(QStringLiteral("color: rgb(255, 255, 0);"));
     status_ = new QLabel;
@@ -96,7 +96,7 @@ Desk::Desk() : QWidget(nullptr, Qt::Window) {
     teamsBox_ = new QWidget;
     body->addWidget(teamsBox_, 3);
     auto* recordSide = new QVBoxLayout;
-    auto* recordTitle = new QLabel(QStringLiteral("오늘 준 점수 (새것부터)"));
+    auto* recordTitle = new QLabel(tr("오늘 준 점수 (새것부터)"));
     recordTitle->setFont(deskFont(13, true));
     record_ = new QListWidget;
     record_->setObjectName(QStringLiteral("record"));
@@ -126,11 +126,11 @@ Desk::Desk() : QWidget(nullptr, Qt::Window) {
         commands->addWidget(b);
         return b;
     };
-    start_ = button(QStringLiteral("출발 (F5)"), "start", {255, 192, 128});
-    winner_ = button(QStringLiteral("승리팀 (F6)"), "winner", {255, 128, 255});
-    save_ = button(QStringLiteral("저장하기 (Ctrl+S)"), "save", {128, 128, 255});
-    undo_ = button(QStringLiteral("되돌리기 (Ctrl+Z)"), "undo", {200, 200, 200});
-    redo_ = button(QStringLiteral("되살리기 (Ctrl+Y)"), "redo", {200, 200, 200});
+    start_ = button(tr("출발 (F5)"), "start", {255, 192, 128});
+    winner_ = button(tr("승리팀 (F6)"), "winner", {255, 128, 255});
+    save_ = button(tr("저장하기 (Ctrl+S)"), "save", {128, 128, 255});
+    undo_ = button(tr("되돌리기 (Ctrl+Z)"), "undo", {200, 200, 200});
+    redo_ = button(tr("되살리기 (Ctrl+Y)"), "redo", {200, 200, 200});
     layout->addLayout(commands);
     connect(start_, &QPushButton::clicked, this, &Desk::race);
     connect(winner_, &QPushButton::clicked, this, &Desk::celebrate);
@@ -169,8 +169,7 @@ void Desk::buildRows(int teams) {
     rows_.clear();
     auto* grid = new QGridLayout(teamsBox_);
     grid->setHorizontalSpacing(12);
-    const QStringList heads = {QStringLiteral("팀"), QStringLiteral("점수"), QStringLiteral("더할 점수"),
-                               QStringLiteral("줄 점수")};
+    const QStringList heads = {tr("팀"), tr("점수"), tr("더할 점수"), tr("줄 점수")};
     for (int c = 0; c < heads.size(); ++c) {
         auto* head = new QLabel(heads[c]);
         head->setFont(deskFont(12, true));
@@ -194,7 +193,7 @@ void Desk::buildRows(int teams) {
         row.field->setFont(deskFont(15));
         row.field->setPlaceholderText(QStringLiteral("Ctrl+%1").arg((i + 1) % 10));
         row.field->setMaxLength(12);
-        row.give = new QPushButton(QStringLiteral("주기"));
+        row.give = new QPushButton(tr("주기"));
         row.give->setFocusPolicy(Qt::NoFocus);
         row.give->setFont(deskFont(13, true));
         grid->addWidget(row.name, i + 1, 0);

@@ -40,7 +40,7 @@ LookWindow::LookWindow(QWidget* parent, const QString& teamName, const QColor& d
       apply_(std::move(apply)) {
     setObjectName(QStringLiteral("lookWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("꾸미기 - %1").arg(teamName));
+    setWindowTitle(tr("꾸미기 - %1").arg(teamName));
     auto* layout = new QVBoxLayout(this);
 
     preview_ = new QLabel(this);
@@ -48,7 +48,7 @@ LookWindow::LookWindow(QWidget* parent, const QString& teamName, const QColor& d
     preview_->setMinimumHeight(56);
     layout->addWidget(preview_);
 
-    layout->addWidget(new QLabel(QStringLiteral("색"), this));
+    layout->addWidget(new QLabel(tr("색"), this));
     auto* colours = new QGridLayout;
     for (std::size_t i = 0; i < looks::palette().size(); ++i) {
         const PaletteColour& colour = looks::palette()[i];
@@ -65,37 +65,36 @@ LookWindow::LookWindow(QWidget* parent, const QString& teamName, const QColor& d
     }
     layout->addLayout(colours);
     auto* colourRow = new QHBoxLayout;
-    QPushButton* other = textButton(QStringLiteral("다른 색..."), "otherColour", this);
+    QPushButton* other = textButton(tr("다른 색..."), "otherColour", this);
     connect(other, &QPushButton::clicked, this, [this] {
         const QColor colour = QColorDialog::getColor(look_.colour.isValid() ? look_.colour : designed_, this,
-                                                     QStringLiteral("팀 색 고르기"));
+                                                     tr("팀 색 고르기"));
         if (colour.isValid())
             chooseColour(colour);
     });
-    QPushButton* designed = textButton(QStringLiteral("기본 색"), "designedColour", this);
+    QPushButton* designed = textButton(tr("기본 색"), "designedColour", this);
     connect(designed, &QPushButton::clicked, this, [this] { chooseColour({}); });
     colourRow->addWidget(other);
     colourRow->addWidget(designed);
     layout->addLayout(colourRow);
 
-    layout->addWidget(new QLabel(QStringLiteral("사진 (네모 안이 쓰입니다. 끌어서 옮기세요)"), this));
+    layout->addWidget(new QLabel(tr("사진 (네모 안이 쓰입니다. 끌어서 옮기세요)"), this));
     chooser_ = new SquareChooser(this);
     chooser_->setObjectName(QStringLiteral("squareChooser"));
     chooser_->setImage(look_.picture);
     connect(chooser_, &SquareChooser::moved, this, [this](QPointF centre) { moveSquareTo(centre); });
     layout->addWidget(chooser_, 1);
     auto* pictureRow = new QHBoxLayout;
-    QPushButton* file = textButton(QStringLiteral("사진 고르기..."), "pictureFile", this);
+    QPushButton* file = textButton(tr("사진 고르기..."), "pictureFile", this);
     connect(file, &QPushButton::clicked, this, [this] {
-        const QString path =
-            QFileDialog::getOpenFileName(this, QStringLiteral("팀 사진 고르기"), QString(),
-                                         QStringLiteral("그림 (*.png *.jpg *.jpeg *.gif *.bmp)"));
+        const QString path = QFileDialog::getOpenFileName(this, tr("팀 사진 고르기"), QString(),
+                                                          tr("그림 (*.png *.jpg *.jpeg *.gif *.bmp)"));
         if (!path.isEmpty())
             choosePictureFile(path);
     });
-    QPushButton* paste = textButton(QStringLiteral("붙여넣기"), "pastePicture", this);
+    QPushButton* paste = textButton(tr("붙여넣기"), "pastePicture", this);
     connect(paste, &QPushButton::clicked, this, &LookWindow::pastePicture);
-    QPushButton* remove = textButton(QStringLiteral("사진 빼기"), "removePicture", this);
+    QPushButton* remove = textButton(tr("사진 빼기"), "removePicture", this);
     connect(remove, &QPushButton::clicked, this, &LookWindow::removePicture);
     pictureRow->addWidget(file);
     pictureRow->addWidget(paste);
@@ -107,7 +106,7 @@ LookWindow::LookWindow(QWidget* parent, const QString& teamName, const QColor& d
     message_->setWordWrap(true);
     message_->setStyleSheet(QStringLiteral("color: #b00000;"));
     layout->addWidget(message_);
-    QPushButton* close = textButton(QStringLiteral("닫기"), "closeLook", this);
+    QPushButton* close = textButton(tr("닫기"), "closeLook", this);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     layout->addWidget(close, 0, Qt::AlignRight);
     showPreview();
@@ -147,7 +146,7 @@ void LookWindow::usePicture(const QImage& image) {
 void LookWindow::pastePicture() {
     const QImage image = QApplication::clipboard()->image();
     if (image.isNull()) {
-        refuse(QStringLiteral("클립보드에 그림이 없습니다. 그림을 복사한 뒤 다시 누르세요."));
+        refuse(tr("클립보드에 그림이 없습니다. 그림을 복사한 뒤 다시 누르세요."));
         return;
     }
     usePicture(image);
@@ -238,7 +237,7 @@ void SquareChooser::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), QColor(64, 64, 64));
     if (image_.isNull()) {
         p.setPen(Qt::white);
-        p.drawText(rect(), Qt::AlignCenter, QStringLiteral("사진 없음"));
+        p.drawText(rect(), Qt::AlignCenter, tr("사진 없음"));
         return;
     }
     p.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -107,14 +107,14 @@ QString Looks::writeBeside(const QString& boardName) const {
         const platform::RemoveResult removed = platform::removeFile(path);
         if (removed.outcome != platform::Removal::Failed)
             return {};
-        return QStringLiteral("예전 팀 꾸미기 파일을 지우지 못했습니다: %1\n\n(%2)")
+        return tr("예전 팀 꾸미기 파일을 지우지 못했습니다: %1\n\n(%2)")
             .arg(looksFileName(boardName), removed.reason);
     }
     const platform::WriteResult written = platform::replaceFile(path, writeLooks(inPlay_));
     if (written.ok)
         return {};
     qCWarning(lcLooks) << "looks not written:" << written.reason;
-    return QStringLiteral("점수판은 저장했지만 팀 꾸미기(색과 사진)를 저장하지 못했습니다: %1\n\n(%2)")
+    return tr("점수판은 저장했지만 팀 꾸미기(색과 사진)를 저장하지 못했습니다: %1\n\n(%2)")
         .arg(looksFileName(boardName), written.reason);
 }
 

@@ -10,6 +10,7 @@
 #include "desk/desk.h"
 #include "setup/extensions.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPointer>
@@ -58,10 +59,12 @@ void openSetupLooks() {
     auto* window = new QWidget(screen, Qt::Tool);
     window->setObjectName(QStringLiteral("setupLooks"));
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(QStringLiteral("팀 꾸미기"));
+    window->setWindowTitle(QCoreApplication::translate("looks", "팀 꾸미기"));
     auto* layout = new QVBoxLayout(window);
     layout->addWidget(
-        new QLabel(QStringLiteral("팀마다 색과 사진을 고릅니다. 시작하면 고른 팀에 그대로 갑니다."), window));
+        new QLabel(QCoreApplication::translate(
+                       "looks", "팀마다 색과 사진을 고릅니다. 시작하면 고른 팀에 그대로 갑니다."),
+                   window));
     auto* list = new TeamLooksList(
         window, [](int box, const TeamLook& look) { Looks::instance().setBoxLook(box, look); });
     layout->addWidget(list);
@@ -80,20 +83,20 @@ TeamLooksList* setupLooksList() {
 }
 
 void addToSetupScreen() {
-    setup::extensions::attach(QStringLiteral("looks-window"),
-                              {[] {
-                                   QWidget* screen = setup::extensions::window();
-                                   if (!screen)
-                                       return;
-                                   auto* key = new QShortcut(QKeySequence(Qt::Key_F12), screen);
-                                   key->setContext(Qt::ApplicationShortcut);
-                                   QObject::connect(key, &QShortcut::activated, screen,
-                                                    [] { openSetupLooks(); });
-                                   screen->setToolTip(QStringLiteral("F12: 팀 꾸미기 (팀마다 색과 사진)"));
-                               },
-                               {},
-                               {},
-                               {}});
+    setup::extensions::attach(
+        QStringLiteral("looks-window"),
+        {[] {
+             QWidget* screen = setup::extensions::window();
+             if (!screen)
+                 return;
+             auto* key = new QShortcut(QKeySequence(Qt::Key_F12), screen);
+             key->setContext(Qt::ApplicationShortcut);
+             QObject::connect(key, &QShortcut::activated, screen, [] { openSetupLooks(); });
+             screen->setToolTip(QCoreApplication::translate("looks", "F12: 팀 꾸미기 (팀마다 색과 사진)"));
+         },
+         {},
+         {},
+         {}});
 }
 
 QWidget* makeDeskPart(QWidget* desk) {
@@ -101,7 +104,7 @@ QWidget* makeDeskPart(QWidget* desk) {
     part->setObjectName(QStringLiteral("looksPart"));
     auto* layout = new QVBoxLayout(part);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* fold = new QPushButton(QStringLiteral("팀 꾸미기 (색과 사진) ▾"), part);
+    auto* fold = new QPushButton(QCoreApplication::translate("looks", "팀 꾸미기 (색과 사진) ▾"), part);
     fold->setObjectName(QStringLiteral("looksFold"));
     fold->setCheckable(true);
     auto* list = new TeamLooksList(

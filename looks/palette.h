@@ -10,7 +10,7 @@ namespace looks {
 
 struct PaletteColour {
     QColor colour;
-    QString name;
+    QString name; // as the operator reads it, in the language spoken when palette() was asked
 };
 
 // Twelve colours that stay apart on a washed-out projector: each differs from every other in lightness

@@ -5,6 +5,7 @@
 #include "system_pictures.h"
 #include "team_looks.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <algorithm>
@@ -20,13 +21,15 @@ const QByteArrayList& formats() {
 }
 
 QString notAPicture() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "looks::pictures",
         "그림 파일이 아니거나 읽을 수 없는 그림입니다.\nPNG, JPEG, GIF, BMP 그림을 고르세요.");
 }
 
 QString tooLarge(QSize size) {
-    return QStringLiteral("그림이 너무 큽니다 (%1 x %2 픽셀).\n"
-                          "4000 x 3000 픽셀쯤으로 줄인 그림이나 JPEG 사진을 고르세요.")
+    return QCoreApplication::translate("looks::pictures",
+                                       "그림이 너무 큽니다 (%1 x %2 픽셀).\n"
+                                       "4000 x 3000 픽셀쯤으로 줄인 그림이나 JPEG 사진을 고르세요.")
         .arg(size.width())
         .arg(size.height());
 }
@@ -59,10 +62,13 @@ PictureRead readJpegWithSystem(QIODevice* device) {
 PictureRead readPicture(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {{}, QStringLiteral("그림 파일을 열 수 없습니다.\n\n(%1)").arg(file.errorString())};
+        return {{},
+                QCoreApplication::translate("looks::pictures", "그림 파일을 열 수 없습니다.\n\n(%1)")
+                    .arg(file.errorString())};
     if (file.size() > pictureFileLimit)
         return {{},
-                QStringLiteral("그림 파일이 너무 큽니다 (%1 MB).\n더 작은 그림을 고르세요.")
+                QCoreApplication::translate("looks::pictures",
+                                            "그림 파일이 너무 큽니다 (%1 MB).\n더 작은 그림을 고르세요.")
                     .arg(file.size() >> 20)};
     return readPicture(&file);
 }

@@ -44,7 +44,7 @@ void TeamLooksList::show(const QList<Team>& teams) {
         auto* swatch = new QLabel(this);
         swatch->setPixmap(lookSwatch(team.look, team.designed, 28, devicePixelRatioF()));
         auto* name = new QLabel(team.name, this);
-        auto* open = new QPushButton(QStringLiteral("꾸미기"), this);
+        auto* open = new QPushButton(tr("꾸미기"), this);
         open->setObjectName(QStringLiteral("look%1").arg(team.index));
         open->setAutoDefault(false);
         connect(open, &QPushButton::clicked, this, [this, index = team.index] { openLook(index); });

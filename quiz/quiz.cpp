@@ -82,8 +82,12 @@ ops::Team Quiz::teamOf(int slot) {
     return found == teams.cend() ? ops::Team{} : *found;
 }
 
-void Quiz::say(const QString& text) {
-    lastSaid_ = text;
+void Quiz::say(std::function<QString()> words) {
+    lastSaid_ = std::move(words);
+}
+
+QString Quiz::lastSaid() const {
+    return lastSaid_ ? lastSaid_() : QString();
 }
 
 // The race's start sound owns the speaker: nothing of the quiz plays over a race or a celebration.
@@ -116,16 +120,16 @@ void Quiz::startOrPauseTimer() {
     switch (timer_.state()) {
     case AnswerTimer::State::Running:
         timer_.pause(at);
-        say(QStringLiteral("타이머를 멈췄습니다."));
+        say([] { return tr("타이머를 멈췄습니다."); });
         break;
     case AnswerTimer::State::Paused:
         timer_.resume(at);
-        say(QStringLiteral("타이머가 다시 갑니다."));
+        say([] { return tr("타이머가 다시 갑니다."); });
         break;
     case AnswerTimer::State::Hidden:
     case AnswerTimer::State::TimeUp:
         timer_.start(at);
-        say(QStringLiteral("타이머 %1초를 시작했습니다.").arg(timer_.length()));
+        say([length = timer_.length()] { return tr("타이머 %1초를 시작했습니다.").arg(length); });
         record(Moment::TimerStarted, -1, timer_.length());
         if (opensWithTimer_ && !round_.takesPresses())
             round_.open();
@@ -139,7 +143,7 @@ void Quiz::stopTimer() {
     if (!timer_.isShown())
         return;
     timer_.stop();
-    say(QStringLiteral("타이머를 껐습니다."));
+    say([] { return tr("타이머를 껐습니다."); });
     runTicker();
     emit changed();
 }
@@ -167,7 +171,7 @@ void Quiz::tick() {
         // Time is up for everyone: whoever buzzed still answers, nobody else may.
         if (round_.isOpen())
             round_.close();
-        say(QStringLiteral("시간 종료!"));
+        say([] { return tr("시간 종료!"); });
     }
     if (step.secondChanged || step.timeUp || step.hidden)
         emit changed();
@@ -194,16 +198,18 @@ void Quiz::openOrCloseBuzzers() {
 
 bool Quiz::openBuzzers() {
     const bool opened = round_.open();
-    say(opened                  ? QStringLiteral("버저를 열었습니다.")
-        : round_.takesPresses() ? QStringLiteral("버저가 이미 열려 있습니다.")
-                                : QStringLiteral("버저를 누를 수 있는 팀이 없습니다."));
+    say([opened, already = !opened && round_.takesPresses()] {
+        return opened    ? tr("버저를 열었습니다.")
+               : already ? tr("버저가 이미 열려 있습니다.")
+                         : tr("버저를 누를 수 있는 팀이 없습니다.");
+    });
     emit changed();
     return opened;
 }
 
 void Quiz::closeBuzzers() {
     round_.close();
-    say(QStringLiteral("버저를 닫았습니다."));
+    say([] { return tr("버저를 닫았습니다."); });
     emit changed();
 }
 
@@ -218,14 +224,14 @@ BuzzerRound::Outcome Quiz::press(int slot, Source source) {
         runTicker();
         sound(QStringLiteral("buzz.wav"));
         record(Moment::Buzz, slot, 0);
-        say(QStringLiteral("%1 팀이 먼저 눌렀습니다!").arg(name));
+        say([name] { return tr("%1 팀이 먼저 눌렀습니다!").arg(name); });
         break;
     case BuzzerRound::Outcome::Listed:
         record(Moment::Buzz, slot, static_cast<int>(round_.presses().last().afterFirstMs));
         break;
     case BuzzerRound::Outcome::EarlyLockout:
         record(Moment::LockedOut, slot);
-        say(QStringLiteral("%1 팀이 미리 눌러 1초 동안 잠깁니다.").arg(name));
+        say([name] { return tr("%1 팀이 미리 눌러 1초 동안 잠깁니다.").arg(name); });
         break;
     case BuzzerRound::Outcome::Late:
     case BuzzerRound::Outcome::Closed:
@@ -240,14 +246,14 @@ BuzzerRound::Outcome Quiz::press(int slot, Source source) {
 bool Quiz::correct() {
     const int team = round_.correct();
     if (team < 0) {
-        say(QStringLiteral("먼저 누른 팀이 없습니다."));
+        say([] { return tr("먼저 누른 팀이 없습니다."); });
         emit changed();
         return false;
     }
     timer_.stop();
     runTicker();
     record(Moment::Correct, team);
-    say(QStringLiteral("%1 팀 정답!").arg(teamOf(team).name));
+    say([name = teamOf(team).name] { return tr("%1 팀 정답!").arg(name); });
     emit changed();
     return true;
 }
@@ -255,7 +261,7 @@ bool Quiz::correct() {
 bool Quiz::wrong() {
     const int team = round_.wrong();
     if (team < 0) {
-        say(QStringLiteral("먼저 누른 팀이 없습니다."));
+        say([] { return tr("먼저 누른 팀이 없습니다."); });
         emit changed();
         return false;
     }
@@ -263,9 +269,10 @@ bool Quiz::wrong() {
         timer_.resume(now());
     runTicker();
     record(Moment::Wrong, team);
-    say(round_.isOpen()
-            ? QStringLiteral("%1 팀 오답: 다른 팀이 누를 수 있습니다.").arg(teamOf(team).name)
-            : QStringLiteral("%1 팀 오답: 누를 수 있는 팀이 더 없습니다.").arg(teamOf(team).name));
+    say([name = teamOf(team).name, open = round_.isOpen()] {
+        return open ? tr("%1 팀 오답: 다른 팀이 누를 수 있습니다.").arg(name)
+                    : tr("%1 팀 오답: 누를 수 있는 팀이 더 없습니다.").arg(name);
+    });
     emit changed();
     return true;
 }
@@ -283,9 +290,9 @@ void Quiz::setLockOutEarlyPresses(bool on) {
 QString Quiz::whyNotABuzzerKey(QKeyCombination key) {
     const int k = key.key();
     if (key.keyboardModifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
-        return QStringLiteral("Ctrl, Alt과 함께 누르는 키는 버저로 쓸 수 없습니다.");
+        return tr("Ctrl, Alt과 함께 누르는 키는 버저로 쓸 수 없습니다.");
     if ((k >= Qt::Key_Escape && k <= Qt::Key_Direction_R) || k == Qt::Key_unknown || k == 0)
-        return QStringLiteral("이 키는 프로그램이 쓰는 키라 버저로 쓸 수 없습니다.");
+        return tr("이 키는 프로그램이 쓰는 키라 버저로 쓸 수 없습니다.");
     return {};
 }
 
@@ -371,7 +378,7 @@ void Quiz::detach() {
     q.keys_.clear();
     q.muted_ = false;
     q.opensWithTimer_ = false;
-    q.lastSaid_.clear();
+    q.lastSaid_ = nullptr;
     q.runTicker();
     delete face();
     delete keyBuzzers();

@@ -81,8 +81,9 @@ public:
     // The teams' phones as buzzers (phone_buzzers.h).
     PhoneBuzzers& phoneBuzzers() { return *phones_; }
 
-    // What the last press, answer or refusal came to, in words for the operator.
-    const QString& lastSaid() const { return lastSaid_; }
+    // What the last press, answer or refusal came to, in words for the operator: in the language spoken
+    // where it is asked (a phone's reply may speak another than the program, platform/language.h).
+    QString lastSaid() const;
 
     // The clock every rule is told (milliseconds); tests set their own and call tick().
     void setClock(std::function<qint64()> clock);
@@ -102,7 +103,8 @@ signals:
 
 private:
     Quiz();
-    void say(const QString& text);
+    // The words are made when they are read, in the language spoken then.
+    void say(std::function<QString()> words);
     void sound(const QString& file);
     void record(game::Evening::Moment moment, int slot, int value = 0);
     void keepLength();
@@ -114,7 +116,7 @@ private:
     PhoneBuzzers* phones_ = nullptr;
     std::function<qint64()> clock_;
     QHash<int, QKeyCombination> keys_;
-    QString lastSaid_;
+    std::function<QString()> lastSaid_;
     bool muted_ = false;
     bool opensWithTimer_ = false;
 };

@@ -42,32 +42,32 @@ QPushButton* button(const QString& caption, const char* name, const QColor& colo
 QString timerStateText(const Quiz& quiz) {
     switch (quiz.timer().state()) {
     case AnswerTimer::State::Running:
-        return QStringLiteral("타이머: %1초 남음").arg(quiz.secondsShown());
+        return QuizDeskPart::tr("타이머: %1초 남음").arg(quiz.secondsShown());
     case AnswerTimer::State::Paused:
-        return QStringLiteral("타이머: %1초에서 멈춤").arg(quiz.secondsShown());
+        return QuizDeskPart::tr("타이머: %1초에서 멈춤").arg(quiz.secondsShown());
     case AnswerTimer::State::TimeUp:
-        return QStringLiteral("타이머: 시간 종료!");
+        return QuizDeskPart::tr("타이머: 시간 종료!");
     case AnswerTimer::State::Hidden:
         break;
     }
-    return QStringLiteral("타이머: 꺼짐");
+    return QuizDeskPart::tr("타이머: 꺼짐");
 }
 
 QString buzzerStateText(const Quiz& quiz) {
     switch (quiz.round().state()) {
     case BuzzerRound::State::Open:
-        return QStringLiteral("버저: 열림");
+        return QuizDeskPart::tr("버저: 열림");
     case BuzzerRound::State::Won:
-        return QStringLiteral("버저: 먼저 누른 팀이 답합니다");
+        return QuizDeskPart::tr("버저: 먼저 누른 팀이 답합니다");
     case BuzzerRound::State::Closed:
         break;
     }
-    return QStringLiteral("버저: 닫힘");
+    return QuizDeskPart::tr("버저: 닫힘");
 }
 
 QString teamName(int slot) {
     const QString name = Quiz::teamOf(slot).name;
-    return name.isEmpty() ? QStringLiteral("%1팀").arg(slot + 1) : name;
+    return name.isEmpty() ? QuizDeskPart::tr("%1팀").arg(slot + 1) : name;
 }
 
 } // namespace
@@ -87,22 +87,22 @@ QuizDeskPart::QuizDeskPart(QWidget* desk, Quiz& quiz) : QWidget(desk), quiz_(qui
     length_ = new QSpinBox;
     length_->setObjectName(QStringLiteral("timerLength"));
     length_->setRange(AnswerTimer::minSeconds, AnswerTimer::maxSeconds);
-    length_->setSuffix(QStringLiteral("초"));
-    length_->setToolTip(QStringLiteral("타이머 길이: 1초에서 600초까지"));
+    length_->setSuffix(tr("초"));
+    length_->setToolTip(tr("타이머 길이: 1초에서 600초까지"));
     layout->addWidget(length_, 0, 2);
     auto* offered = new QHBoxLayout;
     for (int seconds : AnswerTimer::offered) {
         auto* b = new QPushButton(QString::number(seconds));
         b->setObjectName(QStringLiteral("length"));
         b->setFocusPolicy(Qt::NoFocus);
-        b->setToolTip(QStringLiteral("타이머 길이 %1초").arg(seconds));
+        b->setToolTip(tr("타이머 길이 %1초").arg(seconds));
         connect(b, &QPushButton::clicked, this, [this, seconds] { quiz_.setTimerLength(seconds); });
         offered->addWidget(b);
     }
     layout->addLayout(offered, 0, 3, 1, 2);
-    startPause_ = button(QStringLiteral("시작/멈춤 (F7)"), "timerStartPause", {144, 220, 255});
-    auto* stop = button(QStringLiteral("끄기 (Shift+F7)"), "timerStop", {200, 200, 200});
-    mute_ = new QCheckBox(QStringLiteral("소리 끔"));
+    startPause_ = button(tr("시작/멈춤 (F7)"), "timerStartPause", {144, 220, 255});
+    auto* stop = button(tr("끄기 (Shift+F7)"), "timerStop", {200, 200, 200});
+    mute_ = new QCheckBox(tr("소리 끔"));
     mute_->setObjectName(QStringLiteral("mute"));
     mute_->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(startPause_, 1, 0, 1, 2);
@@ -113,32 +113,32 @@ QuizDeskPart::QuizDeskPart(QWidget* desk, Quiz& quiz) : QWidget(desk), quiz_(qui
     buzzerState_->setObjectName(QStringLiteral("buzzerState"));
     buzzerState_->setFont(partFont(13, true));
     layout->addWidget(buzzerState_, 2, 0, 1, 5);
-    openClose_ = button(QStringLiteral("버저 열기 (F9)"), "buzzersOpen", {255, 230, 120});
-    correct_ = button(QStringLiteral("정답"), "correct", {144, 238, 144});
-    wrong_ = button(QStringLiteral("오답"), "wrong", {255, 160, 160});
+    openClose_ = button(tr("버저 열기 (F9)"), "buzzersOpen", {255, 230, 120});
+    correct_ = button(tr("정답"), "correct", {144, 238, 144});
+    wrong_ = button(tr("오답"), "wrong", {255, 160, 160});
     layout->addWidget(openClose_, 3, 0, 1, 2);
     layout->addWidget(correct_, 3, 2);
     layout->addWidget(wrong_, 3, 3);
-    withTimer_ = new QCheckBox(QStringLiteral("타이머를 켜면 버저도 열기"));
+    withTimer_ = new QCheckBox(tr("타이머를 켜면 버저도 열기"));
     withTimer_->setObjectName(QStringLiteral("opensWithTimer"));
-    lockEarly_ = new QCheckBox(QStringLiteral("열기 전에 누른 팀은 1초 잠금"));
+    lockEarly_ = new QCheckBox(tr("열기 전에 누른 팀은 1초 잠금"));
     lockEarly_->setObjectName(QStringLiteral("lockOutEarly"));
     for (QCheckBox* box : {withTimer_, lockEarly_, mute_})
         box->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(withTimer_, 4, 0, 1, 3);
     layout->addWidget(lockEarly_, 4, 3, 1, 2);
-    phonesOn_ = new QCheckBox(QStringLiteral("휴대폰 버저"));
+    phonesOn_ = new QCheckBox(tr("휴대폰 버저"));
     phonesOn_->setObjectName(QStringLiteral("phoneBuzzers"));
     phonesOn_->setFocusPolicy(Qt::NoFocus);
-    auto* renew = new QPushButton(QStringLiteral("새 주소"));
+    auto* renew = new QPushButton(tr("새 주소"));
     renew->setObjectName(QStringLiteral("renewBuzzers"));
     renew->setFocusPolicy(Qt::NoFocus);
-    renew->setToolTip(QStringLiteral("팀마다 새 주소를 만듭니다: 예전 주소의 버저는 바로 끊깁니다."));
+    renew->setToolTip(tr("팀마다 새 주소를 만듭니다: 예전 주소의 버저는 바로 끊깁니다."));
     layout->addWidget(phonesOn_, 6, 3);
     layout->addWidget(renew, 6, 4);
     connect(phonesOn_, &QCheckBox::toggled, this, [this](bool on) {
         if (!quiz_.phoneBuzzers().setOn(on))
-            said_->setText(QStringLiteral("휴대폰 버저를 켤 수 없습니다: 네트워크 포트를 열지 못했습니다."));
+            said_->setText(tr("휴대폰 버저를 켤 수 없습니다: 네트워크 포트를 열지 못했습니다."));
         follow();
     });
     connect(renew, &QPushButton::clicked, this, [this] { quiz_.phoneBuzzers().renew(); });
@@ -149,7 +149,7 @@ QuizDeskPart::QuizDeskPart(QWidget* desk, Quiz& quiz) : QWidget(desk), quiz_(qui
     presses_->setMaximumHeight(presses_->fontMetrics().height() * 3 + 10);
     layout->addWidget(presses_, 5, 0, 1, 5);
     // Each team's key and phones, shown when the operator sets them up: the desk's record keeps its room.
-    teamsShown_ = new QPushButton(QStringLiteral("팀별 버저 (키, 휴대폰 QR) ▾"));
+    teamsShown_ = new QPushButton(tr("팀별 버저 (키, 휴대폰 QR) ▾"));
     teamsShown_->setObjectName(QStringLiteral("teamBuzzers"));
     teamsShown_->setCheckable(true);
     teamsShown_->setFocusPolicy(Qt::NoFocus);
@@ -202,7 +202,7 @@ QString QuizDeskPart::phonesText(int slot) const {
         ++phones;
         trips << (phone.roundTripMs < 0 ? QStringLiteral("?") : QString::number(phone.roundTripMs));
     }
-    return phones == 0 ? QString() : QStringLiteral("휴대폰 %1대 · %2ms").arg(phones).arg(trips.join(u'/'));
+    return phones == 0 ? QString() : tr("휴대폰 %1대 · %2ms").arg(phones).arg(trips.join(u'/'));
 }
 
 void QuizDeskPart::showQr(int slot, const QString& team) {
@@ -234,8 +234,7 @@ void QuizDeskPart::follow() {
     const QSignalBlocker quiet3(lockEarly_);
     lockEarly_->setChecked(quiz_.round().locksOutEarlyPresses());
     buzzerState_->setText(buzzerStateText(quiz_));
-    openClose_->setText(quiz_.round().takesPresses() ? QStringLiteral("버저 닫기 (F9)")
-                                                     : QStringLiteral("버저 열기 (F9)"));
+    openClose_->setText(quiz_.round().takesPresses() ? tr("버저 닫기 (F9)") : tr("버저 열기 (F9)"));
     correct_->setEnabled(quiz_.round().winner() >= 0);
     wrong_->setEnabled(quiz_.round().winner() >= 0);
     presses_->clear();
@@ -249,7 +248,7 @@ void QuizDeskPart::follow() {
                                            .arg(press.afterFirstMs));
     }
     for (int slot : quiz_.round().wrongThisQuestion())
-        presses_->addItem(QStringLiteral("✗ %1 (오답, 이번 문제는 잠김)").arg(teamName(slot)));
+        presses_->addItem(tr("✗ %1 (오답, 이번 문제는 잠김)").arg(teamName(slot)));
     said_->setText(quiz_.lastSaid());
     showKeys();
 }
@@ -280,11 +279,11 @@ void QuizDeskPart::showKeys() {
             QStringLiteral("color: %1;").arg(platform::legibleOn(team.colour, desk::ground()).name()));
         const QKeyCombination key = quiz_.keys().value(slot);
         auto* shown =
-            new QLabel(assigning_ == slot            ? QStringLiteral("키를 누르세요 (Esc: 취소)")
+            new QLabel(assigning_ == slot            ? tr("키를 누르세요 (Esc: 취소)")
                        : quiz_.keys().contains(slot) ? QKeySequence(key).toString(QKeySequence::NativeText)
-                                                     : QStringLiteral("키 없음"));
+                                                     : tr("키 없음"));
         shown->setObjectName(QStringLiteral("key%1").arg(slot + 1));
-        auto* set = new QPushButton(QStringLiteral("키 지정"));
+        auto* set = new QPushButton(tr("키 지정"));
         set->setObjectName(QStringLiteral("assignKey%1").arg(slot + 1));
         set->setFocusPolicy(Qt::NoFocus);
         connect(set, &QPushButton::clicked, this, [this, slot] { assignKey(slot); });
@@ -331,7 +330,7 @@ bool QuizDeskPart::eventFilter(QObject* watched, QEvent* event) {
         const QString why = Quiz::whyNotABuzzerKey(key->keyCombination());
         if (why.isEmpty())
             quiz_.setKey(slot, key->keyCombination());
-        said_->setText(why.isEmpty() ? QStringLiteral("%1: 버저 키를 정했습니다.").arg(teamName(slot)) : why);
+        said_->setText(why.isEmpty() ? tr("%1: 버저 키를 정했습니다.").arg(teamName(slot)) : why);
     }
     showKeys();
     return true;

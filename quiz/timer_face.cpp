@@ -63,7 +63,7 @@ QString TimerFace::textOf(const Quiz& quiz) {
     case AnswerTimer::State::Hidden:
         return {};
     case AnswerTimer::State::TimeUp:
-        return QStringLiteral("시간 종료!");
+        return tr("시간 종료!");
     case AnswerTimer::State::Running:
     case AnswerTimer::State::Paused:
         break;
@@ -136,8 +136,7 @@ void TimerFace::paintEvent(QPaintEvent*) {
         if (paused) {
             p.setFont(platform::font(platform::Face::Gulim, unit * 0.13 * 72.0 / 96.0, true));
             p.setPen(pausedNumber);
-            p.drawText(box.adjusted(0, 0, 0, -unit * 0.04), Qt::AlignHCenter | Qt::AlignBottom,
-                       QStringLiteral("멈춤"));
+            p.drawText(box.adjusted(0, 0, 0, -unit * 0.04), Qt::AlignHCenter | Qt::AlignBottom, tr("멈춤"));
         }
         top = unit;
     }

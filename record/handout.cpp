@@ -2,6 +2,7 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #include "handout.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
@@ -10,6 +11,11 @@ namespace record {
 namespace {
 
 using Event = game::Evening::Event;
+
+// The table's heads and words are the program's texts: a table is written in the language it speaks.
+struct Table {
+    Q_DECLARE_TR_FUNCTIONS(record)
+};
 
 // A number stays a number ("-30" is minus thirty); any other text that begins as a formula would
 // (=, +, -, @) is text for the spreadsheet.
@@ -63,9 +69,9 @@ QString pictureName(const game::Evening& evening, int race) {
 }
 
 QByteArray table(const game::Evening& evening) {
-    QString out = row({QStringLiteral("시각"), QStringLiteral("회차"), QStringLiteral("내용"),
-                       QStringLiteral("팀 번호"), QStringLiteral("팀 이름"), QStringLiteral("점수"),
-                       QStringLiteral("보낸 곳"), QStringLiteral("비고")});
+    QString out = row({Table::tr("시각"), Table::tr("회차"), Table::tr("내용"), Table::tr("팀 번호"),
+                       Table::tr("팀 이름"), Table::tr("점수", "the table's column"), Table::tr("보낸 곳"),
+                       Table::tr("비고")});
     const QList<Event>& events = evening.events();
     int race = 0;
     for (qsizetype i = 0; i < events.size(); ++i) {
@@ -74,22 +80,24 @@ QByteArray table(const game::Evening& evening) {
         const QString by = game::handName(e.hand);
         switch (e.kind) {
         case Event::Kind::Award:
-            out += row({when, round, QStringLiteral("점수"), team, e.team, number(e.points), by,
-                        evening.isTakenBack(static_cast<int>(i)) ? QStringLiteral("취소됨") : QString()});
+            out += row({when, round, Table::tr("점수", "an award's line"), team, e.team, number(e.points), by,
+                        evening.isTakenBack(static_cast<int>(i)) ? Table::tr("취소됨") : QString()});
             break;
         case Event::Kind::TakeBack: {
             const Event& award = events[e.award];
-            QString note = QStringLiteral("%1에 준 점수").arg(award.at.toString(QStringLiteral("HH:mm:ss")));
-            if (game::Evening::racedBy(award, e.round))
-                note += QStringLiteral(", 경주한 뒤에 취소: 다음 경주에서 빠짐");
-            out += row({when, round, QStringLiteral("취소"), team, e.team,
+            const QString given = award.at.toString(QStringLiteral("HH:mm:ss"));
+            const QString note =
+                game::Evening::racedBy(award, e.round)
+                    ? Table::tr("%1에 준 점수, 경주한 뒤에 취소: 다음 경주에서 빠짐").arg(given)
+                    : Table::tr("%1에 준 점수").arg(given);
+            out += row({when, round, Table::tr("취소"), team, e.team,
                         number(-static_cast<long long>(e.points)), by, note});
             break;
         }
         case Event::Kind::GiveBack:
-            out += row({when, round, QStringLiteral("되살림"), team, e.team, number(e.points), by,
-                        QStringLiteral("%1에 준 점수")
-                            .arg(events[e.award].at.toString(QStringLiteral("HH:mm:ss")))});
+            out +=
+                row({when, round, Table::tr("되살림"), team, e.team, number(e.points), by,
+                     Table::tr("%1에 준 점수").arg(events[e.award].at.toString(QStringLiteral("HH:mm:ss")))});
             break;
         case Event::Kind::Quiz:
             out += row(
@@ -103,9 +111,9 @@ QByteArray table(const game::Evening& evening) {
             ++race;
             const QList<int> place = places(e.standings);
             for (qsizetype s = 0; s < e.standings.size(); ++s)
-                out += row({when, round, QStringLiteral("경주 %1 결과").arg(race),
-                            number(e.standings[s].slot + 1), e.standings[s].team,
-                            number(e.standings[s].score), QString(), QStringLiteral("%1위").arg(place[s])});
+                out += row({when, round, Table::tr("경주 %1 결과").arg(race), number(e.standings[s].slot + 1),
+                            e.standings[s].team, number(e.standings[s].score), QString(),
+                            Table::tr("%1위").arg(place[s])});
             break;
         }
         }

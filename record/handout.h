@@ -13,14 +13,16 @@
 namespace record {
 
 // The folder, and the names of an evening's files in it: "2026-12-12_19-30-15.csv",
-// "2026-12-12_19-30-15_경주01.png".
+// "2026-12-12_19-30-15_경주01.png". They are the same in every language the program speaks: the record of
+// an evening is found where it always was.
 QString folderName();
 QString tableName(const game::Evening& evening);
 QString pictureName(const game::Evening& evening, int race);
 
 // The record as a table: UTF-8 with a byte order mark (so that a Korean spreadsheet reads it as UTF-8),
 // lines ending in CR LF, fields quoted where they must be (RFC 4180). One row an award, a taking back or
-// a giving back, and after each race one row a team with its score and place:
+// a giving back, and after each race one row a team with its score and place. Its heads and words are
+// in the language the program speaks (the teams' names as they were given), in Korean:
 //
 //     시각,회차,내용,팀 번호,팀 이름,점수,보낸 곳,비고
 //     2026-12-12 19:31:05,1,점수,2,소망,30,노트북,취소됨

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
@@ -32,6 +33,11 @@ namespace {
 using Event = game::Evening::Event;
 namespace ops = board::operations;
 
+// What the record tells the operator is in the program's language; the files' names are not.
+struct Told {
+    Q_DECLARE_TR_FUNCTIONS(record)
+};
+
 QString folder() {
     return platform::programFile(folderName());
 }
@@ -42,8 +48,7 @@ void tellTrouble(const QString& kind, const QString& what, const QString& reason
         platform::WriteTroubles::instance().succeeded(kind);
     else
         platform::WriteTroubles::instance().failed(
-            kind,
-            QStringLiteral("%1을(를) 쓰지 못했습니다. 경기는 그대로 계속됩니다. (%2)").arg(what, reason),
+            kind, Told::tr("%1을(를) 쓰지 못했습니다. 경기는 그대로 계속됩니다. (%2)").arg(what, reason),
             lcRecord());
 }
 
@@ -84,8 +89,8 @@ private:
         const platform::WriteResult written =
             platform::replaceFile(folder() + u'/' + tableName(*evening), table(*evening));
         const QString failure = written.ok ? QString() : written.reason;
-        tellTrouble(QStringLiteral("record table"),
-                    QStringLiteral("오늘의 기록 표(%1)").arg(tableName(*evening)), failure);
+        tellTrouble(QStringLiteral("record table"), Told::tr("오늘의 기록 표(%1)").arg(tableName(*evening)),
+                    failure);
         const QMutexLocker locker(&lock_);
         failure_ = failure;
     }
@@ -154,7 +159,7 @@ void pictureOfTheRace(const game::Evening& e) {
         const platform::WriteResult written = encoded ? platform::replaceFile(path, bytes)
                                                       : platform::WriteResult{false, QStringLiteral("PNG")};
         const QString failure = written.ok ? QString() : written.reason;
-        tellTrouble(QStringLiteral("race picture"), QStringLiteral("경주 사진(%1)").arg(name), failure);
+        tellTrouble(QStringLiteral("race picture"), Told::tr("경주 사진(%1)").arg(name), failure);
         const QMutexLocker locker(&pictureFailure().lock);
         pictureFailure().reason = failure;
     });

@@ -5,6 +5,7 @@
 // celebration started from it, the taking back, and the board's changes showing on it.
 #include "board_builders.h"
 #include "desk/desk.h"
+#include "in_language.h"
 #include "setup_builders.h"
 
 #include <QGuiApplication>
@@ -242,6 +243,39 @@ private slots:
         testing::board_play::enter();
         QCOMPARE(pendingShown(3), u("+25"));
         QVERIFY(theDesk()->findChildren<QTimer*>().isEmpty());
+    }
+
+    // In English: its title, its commands, the teams' heads and their buttons; every button shows its whole
+    // caption where the desk opens (an ordinary window beside the board, or maximised on the laptop).
+    void inEnglish() {
+        const testing::InLanguage english("en");
+        testing::board_play::startTeams({0, 480, 100});
+        boardWithDesk();
+        QCOMPARE(theDesk()->windowTitle(), u("Operator window"));
+        const QList<std::pair<const char*, const char*>> commands = {{"start", "Start (F5)"},
+                                                                     {"winner", "Winner (F6)"},
+                                                                     {"save", "Save (Ctrl+S)"},
+                                                                     {"undo", "Undo (Ctrl+Z)"},
+                                                                     {"redo", "Redo (Ctrl+Y)"}};
+        for (const auto& [name, caption] : commands)
+            QCOMPARE(part<QPushButton>(u(name))->text(), u(caption));
+        QStringList labels;
+        for (const QLabel* label : theDesk()->findChildren<QLabel*>())
+            labels << label->text();
+        for (const char* shown :
+             {"Operator window", "Points given tonight (newest first)", "Team", "Score", "Pending", "Points"})
+            QVERIFY2(labels.contains(u(shown)), shown);
+        int gives = 0;
+        for (const QPushButton* button : theDesk()->findChildren<QPushButton*>()) {
+            gives += button->text() == u("Give");
+            QVERIFY2(!testing::hasHangul(button->text()), qPrintable(button->text()));
+            QVERIFY2(button->width() >= button->sizeHint().width(),
+                     qPrintable(QStringLiteral("%1: %2 of %3 pixels")
+                                    .arg(button->text())
+                                    .arg(button->width())
+                                    .arg(button->sizeHint().width())));
+        }
+        QCOMPARE(gives, 3);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "game/keeper.h"
 #include "game/kept_game.h"
 #include "game/module1.h"
+#include "in_language.h"
 #include "looks/look_window.h"
 #include "looks/looks.h"
 #include "looks/looks_screens.h"
@@ -21,8 +22,10 @@
 #include "support.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 
 using namespace testing::setup_play;
@@ -246,6 +249,33 @@ private slots:
         QVERIFY(window->message().contains(u("그림 파일이 아니")));
         QVERIFY(window->look().isEmpty());
         QVERIFY(theBoard().Team_CMD(0)->Emblem().isNull());
+        window->close();
+    }
+
+    // In English: the desk's part, the team's window with its colours' names, and a picture refused in
+    // words the operator reads, from the clipboard and from a file.
+    void inEnglish() {
+        const testing::InLanguage english("en");
+        startBoard({0});
+        std::unique_ptr<QWidget> part(looks::makeDeskPart(nullptr));
+        QCOMPARE(part->findChild<QPushButton*>(u("looksFold"))->text(),
+                 u("Team looks (colours and pictures) ▾"));
+        QCOMPARE(part->findChild<QPushButton*>(u("look0"))->text(), u("Customize"));
+        looks::LookWindow* window = part->findChild<looks::TeamLooksList*>()->openLook(0);
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), u("Customize - ") + board::operations::view().teams.at(0).name);
+        QCOMPARE(window->findChild<QPushButton*>(u("palette0"))->toolTip(), u("Navy"));
+        for (const QPushButton* button : window->findChildren<QPushButton*>())
+            QVERIFY2(!testing::hasHangul(button->text() + button->toolTip()), qPrintable(button->text()));
+        QApplication::clipboard()->clear();
+        window->pastePicture();
+        QCOMPARE(window->message(),
+                 u("There is no picture on the clipboard. Copy a picture, then press again."));
+        testing::writeFile(programFile(u("not-a-picture.png")), "3;500;50\r\n");
+        window->choosePictureFile(programFile(u("not-a-picture.png")));
+        QVERIFY2(window->message().startsWith(u("This is not a picture file")),
+                 qPrintable(window->message()));
+        QVERIFY(window->look().isEmpty());
         window->close();
     }
 };

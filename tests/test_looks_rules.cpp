@@ -3,6 +3,7 @@
 // The teams' looks without a screen: text that reads on any bar colour, the palette told apart in grey,
 // the looks file written and read (hand-written and broken lines included), and pictures as the operator
 // gives them, the bad ones too.
+#include "in_language.h"
 #include "looks/palette.h"
 #include "looks/picture_reader.h"
 #include "looks/team_looks.h"
@@ -129,6 +130,24 @@ private slots:
         QVERIFY(looks::lightness(palette.front().colour) < 20);
     }
 
+    // The palette's names in English, plain colour names; in Korean again once the program speaks Korean:
+    // a name is made when the palette is asked for.
+    void paletteInEnglish() {
+        {
+            const testing::InLanguage english("en");
+            QStringList names;
+            for (const looks::PaletteColour& colour : looks::palette())
+                names << colour.name;
+            QCOMPARE(
+                names,
+                (QStringList{QStringLiteral("Navy"), QStringLiteral("Burgundy"), QStringLiteral("Purple"),
+                             QStringLiteral("Green"), QStringLiteral("Red"), QStringLiteral("Blue"),
+                             QStringLiteral("Orange"), QStringLiteral("Teal"), QStringLiteral("Pink"),
+                             QStringLiteral("Sky blue"), QStringLiteral("Lime"), QStringLiteral("Yellow")}));
+        }
+        QCOMPARE(looks::palette().front().name, QStringLiteral("남색"));
+    }
+
     // Written and read back as itself: colours, square pictures (with and without transparency), teams
     // without a look; a board without looks is the first line only.
     void looksFileRoundTrip() {
@@ -247,6 +266,33 @@ private slots:
         }
         const looks::PictureRead missing = looks::readPicture(QStringLiteral("/nonexistent/x.png"));
         QVERIFY(missing.refusal.contains(QStringLiteral("열 수 없습니다")));
+    }
+
+    // A picture refused in English says why in English, whatever the reason.
+    void refusedInEnglish_data() {
+        QTest::addColumn<QString>("path"); // the file read; "" reads the bytes
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("refusal"); // how the reason begins
+        QTest::newRow("not a picture")
+            << QString() << QByteArray("3;500;50\r\n")
+            << QStringLiteral("This is not a picture file, or the picture cannot be "
+                              "read.\nChoose a PNG, JPEG, GIF or BMP picture.");
+        QTest::newRow("20,000 x 20,000 pixels")
+            << QStringLiteral(HUGE_PICTURE) << QByteArray()
+            << QStringLiteral(
+                   "The picture is too large (20000 x 20000 pixels).\nChoose a picture made smaller");
+        QTest::newRow("no such file") << QStringLiteral("/nonexistent/x.png") << QByteArray()
+                                      << QStringLiteral("The picture file cannot be opened.\n\n(");
+    }
+    void refusedInEnglish() {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, refusal);
+        const testing::InLanguage english("en");
+        const looks::PictureRead read = path.isEmpty() ? readBytes(bytes) : looks::readPicture(path);
+        QVERIFY(read.image.isNull());
+        QVERIFY2(read.refusal.startsWith(refusal), qPrintable(read.refusal));
+        QVERIFY2(!testing::hasHangul(read.refusal), qPrintable(read.refusal));
     }
 
     // The square kept: around the middle, or where the operator moved it, never leaving the picture.

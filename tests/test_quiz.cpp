@@ -9,6 +9,7 @@
 #include "desk/desk.h"
 #include "game/evening.h"
 #include "game/keeper.h"
+#include "in_language.h"
 #include "keyboard/board_keys.h"
 #include "quiz/phone_buzzers.h"
 #include "quiz/quiz.h"
@@ -23,6 +24,7 @@
 #include "remote_client.h"
 #include "setup_builders.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -381,6 +383,68 @@ private slots:
         QVERIFY(!remote::toJson(seen()).contains("pending"));
         quiz::removeFromAudience();
         QCOMPARE(seen().timer, QString());
+    }
+
+    // In English, run from the desk: its part and what it says, the board's face, each team's key. What the
+    // quiz said is worded when it is read, so a reply in another language (a phone's) reads it in its own.
+    // Every button of the desk shows its whole caption at the size the desk opens at.
+    void theQuizInEnglish() {
+        const testing::InLanguage english("en");
+        keyOnTheBoard(Qt::Key_F2);
+        QTRY_VERIFY(deskPart());
+        const auto button = [](const char* name) { return deskPart()->findChild<QAbstractButton*>(u(name)); };
+        // The teams' rows are made again as they change: the ones they replace go at the next deletions.
+        const auto label = [](const char* name) {
+            testing::flushDeletes();
+            return deskPart()->findChild<QLabel*>(u(name))->text();
+        };
+        const QString hope = Quiz::teamOf(1).name;
+        button("teamBuzzers")->click();
+        QCOMPARE(label("timerState"), u("Timer: off"));
+        QCOMPARE(label("buzzerState"), u("Buzzers: closed"));
+        QCOMPARE(label("key1"), u("No key"));
+
+        button("timerStartPause")->click();
+        QCOMPARE(label("timerState"), u("Timer: 30 s left"));
+        QCOMPARE(label("quizSaid"), u("Timer of 30 seconds started."));
+        button("buzzersOpen")->click();
+        QCOMPARE(button("buzzersOpen")->text(), u("Close buzzers (F9)"));
+        QCOMPARE(label("buzzerState"), u("Buzzers: open"));
+        Quiz::instance().press(1, quiz::Source::Key);
+        QCOMPARE(label("quizSaid"), hope + u(" buzzed first!"));
+        QCOMPARE(label("buzzerState"), u("Buzzers: the first team answers"));
+        QCOMPARE(label("timerState"), u("Timer: paused at 30 s"));
+        button("wrong")->click();
+        QCOMPARE(deskPart()->pressesShown().last(),
+                 u("✗ ") + hope + u(" (wrong, locked out of this question)"));
+        QCOMPARE(label("quizSaid"), hope + u(": wrong answer. The other teams may buzz."));
+        {
+            const platform::language::Speaking korean(u("ko"));
+            QCOMPARE(Quiz::instance().lastSaid(), hope + u(" 팀 오답: 다른 팀이 누를 수 있습니다."));
+        }
+        QCOMPARE(Quiz::instance().lastSaid(), hope + u(": wrong answer. The other teams may buzz."));
+
+        deskPart()->assignKey(0);
+        QCOMPARE(label("key1"), u("Press a key (Esc: cancel)"));
+        QTest::keyClick(desk::current(), Qt::Key_F5);
+        QCOMPARE(label("quizSaid"), u("The program uses this key: it cannot be a buzzer."));
+        deskPart()->assignKey(0);
+        QTest::keyClick(desk::current(), Qt::Key_C);
+        QCOMPARE(label("quizSaid"), Quiz::teamOf(0).name + u(": buzzer key set."));
+
+        for (const QAbstractButton* b : desk::current()->findChildren<QAbstractButton*>()) {
+            if (!b->isVisible())
+                continue;
+            QVERIFY2(!testing::hasHangul(b->text()), qPrintable(b->text()));
+            QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(QStringLiteral("%1: %2 of %3 pixels")
+                                                                         .arg(b->text())
+                                                                         .arg(b->width())
+                                                                         .arg(b->sizeHint().width())));
+        }
+        wait(30000);
+        QCOMPARE(face()->timerText(), u("Time's up!"));
+        QCOMPARE(label("timerState"), u("Timer: time's up!"));
+        QCOMPARE(label("quizSaid"), u("Time's up!"));
     }
 };
 

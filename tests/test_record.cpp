@@ -6,6 +6,7 @@
 #include "board_builders.h"
 #include "game/evening.h"
 #include "game/keeper.h"
+#include "in_language.h"
 #include "keyboard/board_keys.h"
 #include "platform/program.h"
 #include "platform/writes_at_end.h"
@@ -285,6 +286,46 @@ private slots:
         QVERIFY(table.open(QIODevice::ReadOnly));
         // The header, the four awards and the taking back, the race's two rows.
         QCOMPARE(table.readAll().count("\r\n"), 1 + 4 + 2);
+    }
+
+    // The evening of anEveningOnTheBoard in English: the table's heads and words are English, its files
+    // keep their names, so an evening's record is found where it always is. The teams' names and the hand
+    // that gave the points are written as the program names them.
+    void theTableInEnglish() {
+        const testing::InLanguage english("en");
+        startBoard({0, 1});
+        give(1, u("30"));
+        key(QKeySequence::Undo);
+        give(0, u("30"));
+        key(QKeySequence::Redo);
+        race();
+        key(QKeySequence::Undo);
+        race();
+        QTest::keyClick(screen().window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(record::waitUntilWritten(), QString());
+
+        const QString name = game::evening().name();
+        const QDir folder(platform::programFile(u("기록")));
+        QCOMPARE(folder.entryList(QDir::Files, QDir::Name),
+                 (QStringList{name + u(".csv"), name + u("_경주01.png"), name + u("_경주02.png")}));
+        QFile table(folder.filePath(name + u(".csv")));
+        QVERIFY(table.open(QIODevice::ReadOnly));
+        const auto& events = game::evening().events();
+        const QString hope = events[0].team, faith = events[2].team, laptop = game::handName(events[0].hand);
+        const QString expected = u("Time,Round,Event,Team no.,Team name,Points,Sent from,Note\r\n"
+                                   "2026-12-12 19:30:02,1,Points,2,%2,30,%3,taken back\r\n"
+                                   "2026-12-12 19:30:03,1,Taken back,2,%2,-30,%3,points given at 19:30:02\r\n"
+                                   "2026-12-12 19:30:04,1,Points,1,%1,30,%3,\r\n"
+                                   "2026-12-12 19:30:05,1,Race 1 result,1,%1,30,,Place 1\r\n"
+                                   "2026-12-12 19:30:05,1,Race 1 result,2,%2,0,,Place 2\r\n"
+                                   "2026-12-12 19:30:06,2,Taken back,1,%1,-30,%3,\"points given at 19:30:04, "
+                                   "taken back after a race: "
+                                   "left out of the next race\"\r\n"
+                                   "2026-12-12 19:30:07,2,Race 2 result,1,%1,0,,Place 1\r\n"
+                                   "2026-12-12 19:30:07,2,Race 2 result,2,%2,0,,Place 1\r\n"
+                                   "2026-12-12 19:30:08,3,Given back,1,%1,30,%3,points given at 19:30:04\r\n")
+                                     .arg(faith, hope, laptop);
+        QCOMPARE(QString::fromUtf8(table.readAll()), u("\xEF\xBB\xBF") + expected);
     }
 };
 

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ko_KR">
 <context>
+    <name>desk::Desk</name>
+    <message>
+        <source>운영자 창</source>
+        <translation>Operator window</translation>
+    </message>
+    <message>
+        <source>오늘 준 점수 (새것부터)</source>
+        <translation>Points given tonight (newest first)</translation>
+    </message>
+    <message>
+        <source>출발 (F5)</source>
+        <translation>Start (F5)</translation>
+    </message>
+    <message>
+        <source>승리팀 (F6)</source>
+        <translation>Winner (F6)</translation>
+    </message>
+    <message>
+        <source>저장하기 (Ctrl+S)</source>
+        <translation>Save (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>되돌리기 (Ctrl+Z)</source>
+        <translation>Undo (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>되살리기 (Ctrl+Y)</source>
+        <translation>Redo (Ctrl+Y)</translation>
+    </message>
+    <message>
+        <source>팀</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>점수</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>더할 점수</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <source>줄 점수</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>주기</source>
+        <translation>Give</translation>
+    </message>
+</context>
+<context>
     <name>language_choice</name>
     <message>
         <source>언어를 설정 파일에 적지 못했습니다. 프로그램 폴더에 쓸 수 있는지 확인하세요. 언어는 그대로입니다.</source>
@@ -22,6 +73,483 @@
     <message>
         <source>오른쪽 단추: 언어 / Language</source>
         <translation>Right-click: 언어 / Language</translation>
+    </message>
+</context>
+<context>
+    <name>looks</name>
+    <message>
+        <source>팀 꾸미기</source>
+        <translation>Team looks</translation>
+    </message>
+    <message>
+        <source>팀마다 색과 사진을 고릅니다. 시작하면 고른 팀에 그대로 갑니다.</source>
+        <translation>Choose each team&apos;s colour and picture for the board.</translation>
+    </message>
+    <message>
+        <source>F12: 팀 꾸미기 (팀마다 색과 사진)</source>
+        <translation>F12: team looks (a colour and a picture for each team)</translation>
+    </message>
+    <message>
+        <source>팀 꾸미기 (색과 사진) ▾</source>
+        <translation>Team looks (colours and pictures) ▾</translation>
+    </message>
+</context>
+<context>
+    <name>looks::LookWindow</name>
+    <message>
+        <source>꾸미기 - %1</source>
+        <translation>Customize - %1</translation>
+    </message>
+    <message>
+        <source>색</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>다른 색...</source>
+        <translation>Other colour...</translation>
+    </message>
+    <message>
+        <source>팀 색 고르기</source>
+        <translation>Choose the team&apos;s colour</translation>
+    </message>
+    <message>
+        <source>기본 색</source>
+        <translation>Default colour</translation>
+    </message>
+    <message>
+        <source>사진 (네모 안이 쓰입니다. 끌어서 옮기세요)</source>
+        <translation>Picture (drag the square to choose)</translation>
+    </message>
+    <message>
+        <source>사진 고르기...</source>
+        <translation>Choose...</translation>
+    </message>
+    <message>
+        <source>팀 사진 고르기</source>
+        <translation>Choose the team&apos;s picture</translation>
+    </message>
+    <message>
+        <source>그림 (*.png *.jpg *.jpeg *.gif *.bmp)</source>
+        <translation>Pictures (*.png *.jpg *.jpeg *.gif *.bmp)</translation>
+    </message>
+    <message>
+        <source>붙여넣기</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>사진 빼기</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>클립보드에 그림이 없습니다. 그림을 복사한 뒤 다시 누르세요.</source>
+        <translation>There is no picture on the clipboard. Copy a picture, then press again.</translation>
+    </message>
+</context>
+<context>
+    <name>looks::Looks</name>
+    <message>
+        <source>예전 팀 꾸미기 파일을 지우지 못했습니다: %1
+
+(%2)</source>
+        <translation>Could not delete the old team looks file: %1
+
+(%2)</translation>
+    </message>
+    <message>
+        <source>점수판은 저장했지만 팀 꾸미기(색과 사진)를 저장하지 못했습니다: %1
+
+(%2)</source>
+        <translation>The scoreboard was saved, but its team looks (colours and pictures) could not be: %1
+
+(%2)</translation>
+    </message>
+</context>
+<context>
+    <name>looks::SquareChooser</name>
+    <message>
+        <source>사진 없음</source>
+        <translation>No picture</translation>
+    </message>
+</context>
+<context>
+    <name>looks::TeamLooksList</name>
+    <message>
+        <source>꾸미기</source>
+        <translation>Customize</translation>
+    </message>
+</context>
+<context>
+    <name>looks::palette</name>
+    <message>
+        <source>남색</source>
+        <translation>Navy</translation>
+    </message>
+    <message>
+        <source>자주</source>
+        <translation>Burgundy</translation>
+    </message>
+    <message>
+        <source>보라</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>초록</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>빨강</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>파랑</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>주황</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>청록</source>
+        <translation>Teal</translation>
+    </message>
+    <message>
+        <source>분홍</source>
+        <translation>Pink</translation>
+    </message>
+    <message>
+        <source>하늘</source>
+        <translation>Sky blue</translation>
+    </message>
+    <message>
+        <source>연두</source>
+        <translation>Lime</translation>
+    </message>
+    <message>
+        <source>노랑</source>
+        <translation>Yellow</translation>
+    </message>
+</context>
+<context>
+    <name>looks::pictures</name>
+    <message>
+        <source>그림 파일이 아니거나 읽을 수 없는 그림입니다.
+PNG, JPEG, GIF, BMP 그림을 고르세요.</source>
+        <translation>This is not a picture file, or the picture cannot be read.
+Choose a PNG, JPEG, GIF or BMP picture.</translation>
+    </message>
+    <message>
+        <source>그림이 너무 큽니다 (%1 x %2 픽셀).
+4000 x 3000 픽셀쯤으로 줄인 그림이나 JPEG 사진을 고르세요.</source>
+        <translation>The picture is too large (%1 x %2 pixels).
+Choose a picture made smaller, to about 4000 x 3000 pixels, or a JPEG photo.</translation>
+    </message>
+    <message>
+        <source>그림 파일을 열 수 없습니다.
+
+(%1)</source>
+        <translation>The picture file cannot be opened.
+
+(%1)</translation>
+    </message>
+    <message>
+        <source>그림 파일이 너무 큽니다 (%1 MB).
+더 작은 그림을 고르세요.</source>
+        <translation>The picture file is too large (%1 MB).
+Choose a smaller picture.</translation>
+    </message>
+</context>
+<context>
+    <name>quiz::Quiz</name>
+    <message>
+        <source>타이머를 멈췄습니다.</source>
+        <translation>Timer paused.</translation>
+    </message>
+    <message>
+        <source>타이머가 다시 갑니다.</source>
+        <translation>Timer running again.</translation>
+    </message>
+    <message>
+        <source>타이머 %1초를 시작했습니다.</source>
+        <translation>Timer of %1 seconds started.</translation>
+    </message>
+    <message>
+        <source>타이머를 껐습니다.</source>
+        <translation>Timer off.</translation>
+    </message>
+    <message>
+        <source>시간 종료!</source>
+        <translation>Time&apos;s up!</translation>
+    </message>
+    <message>
+        <source>버저를 열었습니다.</source>
+        <translation>Buzzers open.</translation>
+    </message>
+    <message>
+        <source>버저가 이미 열려 있습니다.</source>
+        <translation>The buzzers are open already.</translation>
+    </message>
+    <message>
+        <source>버저를 누를 수 있는 팀이 없습니다.</source>
+        <translation>No team may buzz.</translation>
+    </message>
+    <message>
+        <source>버저를 닫았습니다.</source>
+        <translation>Buzzers closed.</translation>
+    </message>
+    <message>
+        <source>%1 팀이 먼저 눌렀습니다!</source>
+        <translation>%1 buzzed first!</translation>
+    </message>
+    <message>
+        <source>%1 팀이 미리 눌러 1초 동안 잠깁니다.</source>
+        <translation>%1 buzzed too early and is locked out for 1 second.</translation>
+    </message>
+    <message>
+        <source>먼저 누른 팀이 없습니다.</source>
+        <translation>No team has buzzed first.</translation>
+    </message>
+    <message>
+        <source>%1 팀 정답!</source>
+        <translation>%1: right answer!</translation>
+    </message>
+    <message>
+        <source>%1 팀 오답: 다른 팀이 누를 수 있습니다.</source>
+        <translation>%1: wrong answer. The other teams may buzz.</translation>
+    </message>
+    <message>
+        <source>%1 팀 오답: 누를 수 있는 팀이 더 없습니다.</source>
+        <translation>%1: wrong answer. No team is left to buzz.</translation>
+    </message>
+    <message>
+        <source>Ctrl, Alt과 함께 누르는 키는 버저로 쓸 수 없습니다.</source>
+        <translation>A key pressed with Ctrl or Alt cannot be a buzzer.</translation>
+    </message>
+    <message>
+        <source>이 키는 프로그램이 쓰는 키라 버저로 쓸 수 없습니다.</source>
+        <translation>The program uses this key: it cannot be a buzzer.</translation>
+    </message>
+</context>
+<context>
+    <name>quiz::QuizDeskPart</name>
+    <message>
+        <source>타이머: %1초 남음</source>
+        <translation>Timer: %1 s left</translation>
+    </message>
+    <message>
+        <source>타이머: %1초에서 멈춤</source>
+        <translation>Timer: paused at %1 s</translation>
+    </message>
+    <message>
+        <source>타이머: 시간 종료!</source>
+        <translation>Timer: time&apos;s up!</translation>
+    </message>
+    <message>
+        <source>타이머: 꺼짐</source>
+        <translation>Timer: off</translation>
+    </message>
+    <message>
+        <source>버저: 열림</source>
+        <translation>Buzzers: open</translation>
+    </message>
+    <message>
+        <source>버저: 먼저 누른 팀이 답합니다</source>
+        <translation>Buzzers: the first team answers</translation>
+    </message>
+    <message>
+        <source>버저: 닫힘</source>
+        <translation>Buzzers: closed</translation>
+    </message>
+    <message>
+        <source>%1팀</source>
+        <translation>Team %1</translation>
+    </message>
+    <message>
+        <source>초</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>타이머 길이: 1초에서 600초까지</source>
+        <translation>Timer length: 1 to 600 seconds</translation>
+    </message>
+    <message>
+        <source>타이머 길이 %1초</source>
+        <translation>Timer length %1 seconds</translation>
+    </message>
+    <message>
+        <source>시작/멈춤 (F7)</source>
+        <translation>Start/Pause (F7)</translation>
+    </message>
+    <message>
+        <source>끄기 (Shift+F7)</source>
+        <translation>Stop (Shift+F7)</translation>
+    </message>
+    <message>
+        <source>소리 끔</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>버저 열기 (F9)</source>
+        <translation>Open buzzers (F9)</translation>
+    </message>
+    <message>
+        <source>정답</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>오답</source>
+        <translation>Wrong</translation>
+    </message>
+    <message>
+        <source>타이머를 켜면 버저도 열기</source>
+        <translation>Timer opens the buzzers</translation>
+    </message>
+    <message>
+        <source>열기 전에 누른 팀은 1초 잠금</source>
+        <translation>Lock early presses 1 s</translation>
+    </message>
+    <message>
+        <source>휴대폰 버저</source>
+        <translation>Phone buzzers</translation>
+    </message>
+    <message>
+        <source>새 주소</source>
+        <translation>New links</translation>
+    </message>
+    <message>
+        <source>팀마다 새 주소를 만듭니다: 예전 주소의 버저는 바로 끊깁니다.</source>
+        <translation>Makes a new link for each team: a buzzer on an old link is cut off at once.</translation>
+    </message>
+    <message>
+        <source>휴대폰 버저를 켤 수 없습니다: 네트워크 포트를 열지 못했습니다.</source>
+        <translation>The phone buzzers cannot be turned on: the network port could not be opened.</translation>
+    </message>
+    <message>
+        <source>팀별 버저 (키, 휴대폰 QR) ▾</source>
+        <translation>Team buzzers (keys, QR) ▾</translation>
+    </message>
+    <message>
+        <source>휴대폰 %1대 · %2ms</source>
+        <translation>Phones: %1 · %2 ms</translation>
+    </message>
+    <message>
+        <source>버저 닫기 (F9)</source>
+        <translation>Close buzzers (F9)</translation>
+    </message>
+    <message>
+        <source>✗ %1 (오답, 이번 문제는 잠김)</source>
+        <translation>✗ %1 (wrong, locked out of this question)</translation>
+    </message>
+    <message>
+        <source>키를 누르세요 (Esc: 취소)</source>
+        <translation>Press a key (Esc: cancel)</translation>
+    </message>
+    <message>
+        <source>키 없음</source>
+        <translation>No key</translation>
+    </message>
+    <message>
+        <source>키 지정</source>
+        <translation>Set key</translation>
+    </message>
+    <message>
+        <source>%1: 버저 키를 정했습니다.</source>
+        <translation>%1: buzzer key set.</translation>
+    </message>
+</context>
+<context>
+    <name>quiz::TimerFace</name>
+    <message>
+        <source>시간 종료!</source>
+        <translation>Time&apos;s up!</translation>
+    </message>
+    <message>
+        <source>멈춤</source>
+        <translation>Paused</translation>
+    </message>
+</context>
+<context>
+    <name>record</name>
+    <message>
+        <source>시각</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>회차</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source>내용</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>팀 번호</source>
+        <translation>Team no.</translation>
+    </message>
+    <message>
+        <source>팀 이름</source>
+        <translation>Team name</translation>
+    </message>
+    <message>
+        <source>점수</source>
+        <comment>the table&apos;s column</comment>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>보낸 곳</source>
+        <translation>Sent from</translation>
+    </message>
+    <message>
+        <source>비고</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>점수</source>
+        <comment>an award&apos;s line</comment>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>취소됨</source>
+        <translation>taken back</translation>
+    </message>
+    <message>
+        <source>%1에 준 점수, 경주한 뒤에 취소: 다음 경주에서 빠짐</source>
+        <translation>points given at %1, taken back after a race: left out of the next race</translation>
+    </message>
+    <message>
+        <source>%1에 준 점수</source>
+        <translation>points given at %1</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Taken back</translation>
+    </message>
+    <message>
+        <source>되살림</source>
+        <translation>Given back</translation>
+    </message>
+    <message>
+        <source>경주 %1 결과</source>
+        <translation>Race %1 result</translation>
+    </message>
+    <message>
+        <source>%1위</source>
+        <translation>Place %1</translation>
+    </message>
+    <message>
+        <source>%1을(를) 쓰지 못했습니다. 경기는 그대로 계속됩니다. (%2)</source>
+        <translation>Could not write %1. The game goes on. (%2)</translation>
+    </message>
+    <message>
+        <source>오늘의 기록 표(%1)</source>
+        <translation>tonight&apos;s record table (%1)</translation>
+    </message>
+    <message>
+        <source>경주 사진(%1)</source>
+        <translation>the race picture (%1)</translation>
     </message>
 </context>
 </TS>
