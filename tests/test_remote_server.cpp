@@ -342,6 +342,7 @@ private slots:
         QTest::newRow("climbing path") << "GET /../app.js HTTP/1.1\r\n" + host + "\r\n" << 404 << "";
         QTest::newRow("resource path") << "GET /:/remote/app.js HTTP/1.1\r\n" + host + "\r\n" << 404 << "";
         QTest::newRow("unknown action") << change("/api/delete", "{}", page) << 404 << "";
+        QTest::newRow("posting to the page's words") << change("/texts.json", "{}", page) << 404 << "";
         QTest::newRow("other method") << "PUT /api/start HTTP/1.1\r\n" + host + "Cookie: %1\r\n\r\n"
                                       << 404 << "";
         QTest::newRow("host by name")
