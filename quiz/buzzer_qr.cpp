@@ -22,10 +22,10 @@ BuzzerQr::BuzzerQr(QWidget* desk, PhoneBuzzers& buzzers, int slot, const QString
     : QWidget(desk, Qt::Window), buzzers_(buzzers), slot_(slot) {
     setObjectName(QStringLiteral("buzzerQr%1").arg(slot + 1));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("%1 팀 버저").arg(team));
+    setWindowTitle(tr("%1 팀 버저").arg(team));
     setStyleSheet(QStringLiteral("background: white; color: black;"));
     auto* layout = new QVBoxLayout(this);
-    auto* title = new QLabel(QStringLiteral("%1 팀 버저: 휴대폰으로 찍으세요").arg(team));
+    auto* title = new QLabel(tr("%1 팀 버저: 휴대폰으로 찍으세요").arg(team));
     title->setFont(platform::font(platform::Face::Gulim, 16, true));
     title->setAlignment(Qt::AlignCenter);
     qr_ = new QLabel;
@@ -35,7 +35,7 @@ BuzzerQr::BuzzerQr(QWidget* desk, PhoneBuzzers& buzzers, int slot, const QString
     address_->setAlignment(Qt::AlignCenter);
     address_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     address_->setFont(platform::font(platform::Face::Gulim, 12));
-    auto* copy = new QPushButton(QStringLiteral("주소 복사"));
+    auto* copy = new QPushButton(tr("주소 복사"));
     connect(copy, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(address()); });
     layout->addWidget(title);
     layout->addWidget(qr_);

@@ -2,8 +2,12 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #include "buzzer_server.h"
 
+#include "platform/language.h"
+#include "remote/page_texts.h"
 #include "remote/push_channel.h"
+#include "remote/speaking.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -45,15 +49,45 @@ QByteArray refusal(int status, const QString& text, const http::Request& request
     if (!request.header("accept").contains("text/html"))
         return refusal(status, text);
     const QString page =
-        QStringLiteral("<!DOCTYPE html><html lang=\"ko\"><head><meta charset=\"utf-8\">"
+        QStringLiteral("<!DOCTYPE html><html lang=\"%3\"><head><meta charset=\"utf-8\">"
                        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
-                       "<title>버저</title></head><body><p>%1</p></body></html>")
-            .arg(text.toHtmlEscaped());
+                       "<title>%2</title></head><body><p>%1</p></body></html>")
+            .arg(text.toHtmlEscaped(),
+                 QCoreApplication::translate("quiz::BuzzerServer", "버저").toHtmlEscaped(),
+                 http::languageOf(request));
     return http::response(status, "text/html; charset=utf-8", page.toUtf8());
 }
 
 QString unknownAddress() {
-    return QStringLiteral("이 버저 주소는 쓸 수 없습니다. 진행자에게 새 QR 코드를 받으세요.");
+    return QCoreApplication::translate("quiz::BuzzerServer",
+                                       "이 버저 주소는 쓸 수 없습니다. 진행자에게 새 QR 코드를 받으세요.");
+}
+
+// The buzzer page's words (buzzer/), each exactly as the page writes it (remote/page_texts.h).
+constexpr const char* buzzerPage[] = {
+    // buzzer.html, whose title the server writes
+    QT_TRANSLATE_NOOP("quiz::buzzerPage", "%1 버저"),
+    QT_TRANSLATE_NOOP("quiz::buzzerPage", "연결하는 중…"),
+    // buzzer.js
+    QT_TRANSLATE_NOOP("quiz::buzzerPage",
+                      "이 버저 주소는 더 쓸 수 없습니다. 진행자에게 새 QR 코드를 받으세요."),
+    QT_TRANSLATE_NOOP("quiz::buzzerPage", "버저를 보내지 못했습니다 — 연결을 확인하세요"),
+    QT_TRANSLATE_NOOP("quiz::buzzerPage", "연결이 끊겼습니다 — 다시 연결하는 중"),
+};
+
+const remote::PageTexts& buzzerPageTexts() {
+    static const remote::PageTexts texts{"quiz::buzzerPage", buzzerPage};
+    return texts;
+}
+
+// A page's state in its language; Korean's where the program has none in it.
+const QByteArray& stateIn(const QHash<QString, QByteArray>& states, const QString& language) {
+    static const QByteArray none;
+    const auto found = states.constFind(language);
+    if (found != states.cend())
+        return found.value();
+    const auto korean = states.constFind(QStringLiteral("ko"));
+    return korean != states.cend() ? korean.value() : none;
 }
 
 QByteArray resource(const QString& name) {
@@ -63,13 +97,17 @@ QByteArray resource(const QString& name) {
 
 // The team's name and colour are in the page itself, so that it shows whose buzzer it is before the first
 // state arrives (and while the program is away). The colour is applied by the script: the page's policy
-// allows no style written into it.
-QByteArray pageOf(const BuzzerTeam& team) {
+// allows no style written into it. Its language, and its title, which names the team, are the phone's.
+QByteArray pageOf(const BuzzerTeam& team, const QString& language) {
     static const QRegularExpression colourPattern(QStringLiteral("^#[0-9a-fA-F]{6}$"));
     const QString colour =
         colourPattern.match(team.colour).hasMatch() ? team.colour : QStringLiteral("#808080");
     QString page = QString::fromUtf8(resource(QStringLiteral("buzzer.html")));
+    page.replace(QStringLiteral("{{language}}"), language.toHtmlEscaped());
     page.replace(QStringLiteral("{{colour}}"), colour);
+    page.replace(QStringLiteral("{{title}}"),
+                 platform::language::translate(language, buzzerPageTexts().context, "%1 버저")
+                     .arg(team.name.toHtmlEscaped()));
     page.replace(QStringLiteral("{{name}}"), team.name.toHtmlEscaped());
     return http::response(200, "text/html; charset=utf-8", page.toUtf8());
 }
@@ -134,15 +172,29 @@ void BuzzerServer::setTeams(const QList<BuzzerTeam>& teams) {
             latest_.remove(old.slot);
 }
 
+void BuzzerServer::publish(int slot, const std::function<QByteArray()>& state) {
+    QHash<QString, QByteArray> states;
+    for (const QString& language : platform::language::available()) {
+        const platform::language::Speaking speaking(language);
+        states.insert(language, state());
+    }
+    const QHash<QString, QByteArray> before = std::exchange(latest_[slot], states);
+    QHash<QString, QByteArray> framed; // by language, made once for the pages that speak it
+    for (const Page& page : std::as_const(pages_)) {
+        if (!page.channel || page.slot != slot)
+            continue;
+        const QByteArray& now = stateIn(states, page.language);
+        if (now == stateIn(before, page.language))
+            continue;
+        auto frame = framed.find(page.language);
+        if (frame == framed.end())
+            frame = framed.insert(page.language, PushChannel::frame(1, now));
+        page.channel->send(frame.value());
+    }
+}
+
 void BuzzerServer::publish(int slot, const QByteArray& state) {
-    auto found = latest_.find(slot);
-    if (found != latest_.end() && found.value() == state)
-        return;
-    latest_.insert(slot, state);
-    const QByteArray framed = PushChannel::frame(1, state);
-    for (const Page& page : std::as_const(pages_))
-        if (page.channel && page.slot == slot)
-            page.channel->send(framed);
+    publish(slot, [&state] { return state; });
 }
 
 QList<PhoneBuzzer> BuzzerServer::phones() const {
@@ -214,26 +266,32 @@ void BuzzerServer::readRequest(QTcpSocket* socket) {
         return;
     }
     http::Request request;
-    switch (http::parseArrived(*socket, request)) {
+    const http::Parse parsed = http::parseArrived(*socket, request);
+    if (parsed == http::Parse::Incomplete)
+        return;
+    // Everything said from here, the press's answer too, is in the language the request asks for.
+    const platform::language::Speaking speaking(
+        parsed == http::Parse::Complete ? http::languageOf(request)
+                                        : http::languageOf(socket->peek(socket->bytesAvailable())));
+    switch (parsed) {
     case http::Parse::Incomplete:
         return;
     case http::Parse::TooLarge:
-        reply(socket, refusal(413, QStringLiteral("요청이 너무 큽니다. 아무것도 바꾸지 않았습니다.")));
+        reply(socket, refusal(413, tr("요청이 너무 큽니다. 아무것도 바꾸지 않았습니다.")));
         return;
     case http::Parse::Malformed:
-        reply(socket, refusal(400, QStringLiteral("요청을 읽을 수 없습니다. 아무것도 바꾸지 않았습니다.")));
+        reply(socket, refusal(400, tr("요청을 읽을 수 없습니다. 아무것도 바꾸지 않았습니다.")));
         return;
     case http::Parse::Complete:
         break;
     }
     if (!budgets_.take(addressOf(socket), clock_.elapsed())) {
-        reply(socket, refusal(429, QStringLiteral("요청이 너무 많습니다. 잠시 뒤에 다시 누르세요.")));
+        reply(socket, refusal(429, tr("요청이 너무 많습니다. 잠시 뒤에 다시 누르세요.")));
         return;
     }
     // Only the address the phone was given: a name that merely points here is refused.
     if (!http::hostIsOurs(request, tcp_.serverPort())) {
-        reply(socket, refusal(403, QStringLiteral("주소가 맞지 않습니다. 진행자가 보여 준 QR 코드로 여세요."),
-                              request));
+        reply(socket, refusal(403, tr("주소가 맞지 않습니다. 진행자가 보여 준 QR 코드로 여세요."), request));
         return;
     }
     // /b/<token>/<file>: the token first, so that nothing under a wrong one says whether it exists.
@@ -273,8 +331,7 @@ QByteArray BuzzerServer::route(const http::Request& request, const BuzzerTeam* t
     // The team's own picture, under its own address: another team's name is not found here.
     if (file.startsWith("picture/") && team->picture.isNamed(file.mid(8))) {
         if (request.method != "GET")
-            return refusal(405,
-                           QStringLiteral("팀 그림은 보기만 할 수 있습니다. 아무것도 바꾸지 않았습니다."));
+            return refusal(405, tr("팀 그림은 보기만 할 수 있습니다. 아무것도 바꾸지 않았습니다."));
         return remote::pictureResponse(team->picture.png);
     }
     struct Served {
@@ -285,39 +342,42 @@ QByteArray BuzzerServer::route(const http::Request& request, const BuzzerTeam* t
                                         {"buzzer.js", "text/javascript; charset=utf-8"},
                                         {"buzzer.css", "text/css; charset=utf-8"},
                                         {"icon.png", "image/png"},
+                                        {"texts.js", "text/javascript; charset=utf-8"},
+                                        {"texts.json", "application/json; charset=utf-8"},
                                         {"push", nullptr}};
     const auto found =
         std::find_if(std::begin(served), std::end(served), [&](Served s) { return file == s.file; });
     if (found == std::end(served))
         return refusal(404, unknownAddress(), request);
     if (request.method != "GET")
-        return refusal(405,
-                       QStringLiteral("버저 화면은 버저를 누르는 것 말고는 아무것도 할 수 없습니다. 아무것도 "
-                                      "바꾸지 않았습니다."));
+        return refusal(405, tr("버저 화면은 버저를 누르는 것 말고는 아무것도 할 수 없습니다. 아무것도 "
+                               "바꾸지 않았습니다."));
     if (!found->type) {
         // The push is a WebSocket opened by the page itself, which always names where it came from.
         if (!PushChannel::isUpgrade(request))
-            return refusal(400, QStringLiteral("버저 화면만 이 주소에 연결할 수 있습니다."));
-        return refusal(403, QStringLiteral("이 버저 화면에서 연 연결이 아닙니다."));
+            return refusal(400, tr("버저 화면만 이 주소에 연결할 수 있습니다."));
+        return refusal(403, tr("이 버저 화면에서 연 연결이 아닙니다."));
     }
     if (file.isEmpty())
-        return pageOf(*team);
+        return pageOf(*team, http::languageOf(request));
+    if (file == "texts.js")
+        return remote::textsScriptResponse();
+    if (file == "texts.json")
+        return remote::textsResponse(buzzerPageTexts(), http::languageOf(request));
     return http::response(200, found->type, resource(QString::fromLatin1(found->file)));
 }
 
 QByteArray BuzzerServer::press(const http::Request& request, const BuzzerTeam& team) {
     if (request.method != "POST")
-        return refusal(
-            405, QStringLiteral("버저는 화면의 버튼으로만 누를 수 있습니다. 아무것도 바꾸지 않았습니다."));
+        return refusal(405, tr("버저는 화면의 버튼으로만 누를 수 있습니다. 아무것도 바꾸지 않았습니다."));
     // Another site's page in the phone's browser could send a bare POST here if it learnt the address;
     // browsers name the page a POST comes from, and only the buzzer's own page may press.
     if (!http::originIsOurs(request))
-        return refusal(403,
-                       QStringLiteral("이 버저 화면에서 누른 것이 아닙니다. 아무것도 바꾸지 않았습니다."));
+        return refusal(403, tr("이 버저 화면에서 누른 것이 아닙니다. 아무것도 바꾸지 않았습니다."));
     if (!request.body.isEmpty())
-        return refusal(400, QStringLiteral("요청을 읽을 수 없습니다. 아무것도 바꾸지 않았습니다."));
+        return refusal(400, tr("요청을 읽을 수 없습니다. 아무것도 바꾸지 않았습니다."));
     if (!onPress)
-        return refusal(503, QStringLiteral("지금은 버저를 받지 않습니다."));
+        return refusal(503, tr("지금은 버저를 받지 않습니다."));
     // onPress may change the teams: the slot is taken before it runs.
     const int slot = team.slot;
     const PressAnswer answer = onPress(slot);
@@ -338,17 +398,19 @@ void BuzzerServer::acceptPage(QTcpSocket* socket, const http::Request& upgrade, 
         ofTeam.first()->close(PushChannel::policyViolation, "too many pages");
 
     auto* channel = new PushChannel(socket, upgrade, team.token, &hub_);
-    pages_ << Page{channel, team.slot, team.token, std::nullopt};
+    pages_ << Page{channel, team.slot, team.token, std::nullopt, http::languageOf(upgrade)};
     connect(channel, &PushChannel::closed, this, [this, channel] { forget(channel); });
     // The pong is read by the channel on the socket's readyRead; this runs after it, connected later.
     connect(socket, &QTcpSocket::readyRead, channel, [this, channel] { noteRoundTrip(channel); });
     hub_.add(channel);
-    if (const auto latest = latest_.constFind(team.slot); latest != latest_.cend())
-        channel->send(PushChannel::frame(1, latest.value()));
+    if (const QByteArray latest = stateIn(latest_.value(team.slot), pages_.last().language);
+        !latest.isEmpty())
+        channel->send(PushChannel::frame(1, latest));
     // Pinged at once, so that the operator sees how far away the phone is as soon as it is there.
     channel->ping();
     qCInfo(lcBuzzers).noquote() << addressOf(socket) << "page of slot" << team.slot << "came";
-    emit phonesChanged();
+    // The operator's window hears it, in the program's language, not the page's.
+    remote::asTheProgram([this] { emit phonesChanged(); });
 }
 
 void BuzzerServer::noteRoundTrip(const PushChannel* channel) {

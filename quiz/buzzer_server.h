@@ -33,7 +33,8 @@ struct BuzzerTeam {
     remote::TeamPicture picture;
 };
 
-// What a press is answered with: the HTTP status and the words the page shows, in Korean.
+// What a press is answered with: the HTTP status and the words the page shows, in the page's language
+// (onPress is called while the program speaks it: platform::language::Speaking).
 struct PressAnswer {
     int status = 200;
     QString message;
@@ -51,6 +52,9 @@ struct PhoneBuzzer {
 //
 // Anyone on the network reaches the port, so every address begins with a team's token and nothing is
 // served without one; a page can only press for its own team. It runs on the thread it was made on.
+//
+// Each page speaks its phone's language (the Accept-Language of its requests): the page's own words come
+// from a table of them (texts.json), and what the program says, each in the page's language.
 class BuzzerServer final : public QObject {
     Q_OBJECT
 public:
@@ -66,11 +70,15 @@ public:
     // The teams that have a buzzer. A team whose token changed or that is gone: its pages are ended at
     // once with addressEnded, and its old address answers 404 from then on.
     void setTeams(const QList<BuzzerTeam>& teams);
-    // What one team's pages show now: sent to each of them as soon as it can take it, and to a page that
-    // connects later. Nothing is sent when it is what the team was sent last.
+    // What one team's pages show now, in each page's language: `state` is asked once for every language the
+    // program speaks, while the program speaks it, and each page is sent its own, as soon as it can take
+    // it, as is a page that connects later. Nothing is sent to a page when it is what it was sent last.
+    void publish(int slot, const std::function<QByteArray()>& state);
+    // The same words in every language.
     void publish(int slot, const QByteArray& state);
     // A press from a page of the team, called at once on this thread in the order the presses arrived;
-    // its answer goes back to the page. Unset: the press is answered 503.
+    // its answer goes back to the page, and is made in the page's language. Unset: the press is answered
+    // 503.
     std::function<PressAnswer(int slot)> onPress;
 
     // The pages connected now, by slot and in the order they came within a slot.
@@ -105,6 +113,7 @@ private:
         int slot = 0;
         QString token;
         std::optional<qint64> roundTrip;
+        QString language;
     };
 
     void acceptConnections();
@@ -121,8 +130,8 @@ private:
     QTcpServer tcp_;
     remote::PushHub hub_;
     QList<BuzzerTeam> teams_;
-    QHash<int, QByteArray> latest_; // by slot
-    QList<Page> pages_;             // in the order they came
+    QHash<int, QHash<QString, QByteArray>> latest_; // by slot, then by language
+    QList<Page> pages_;                             // in the order they came
     QElapsedTimer clock_;
     remote::RequestBudgets budgets_{maxRequestsPerSecond, maxCountedAddresses};
     QList<QPointer<QTcpSocket>> connections_; // requests under way, in the order they arrived

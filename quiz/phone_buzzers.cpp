@@ -7,6 +7,7 @@
 #include "platform/contrast.h"
 #include "quiz.h"
 #include "remote/lan_address.h"
+#include "remote/speaking.h"
 #include "remote/team_thumbnails.h"
 
 #include <QJsonDocument>
@@ -83,8 +84,9 @@ void PhoneBuzzers::follow() {
             {team.slot, token, team.name, team.colour.name(), remote::thumbnailOf(team.slot, team.picture)});
     }
     server_.setTeams(teams);
+    // Each page hears it in its own language.
     for (const ops::Team& team : playing)
-        server_.publish(team.slot, stateOf(team));
+        server_.publish(team.slot, [this, &team] { return stateOf(team); });
     if (newToken)
         emit changed();
 }
@@ -97,26 +99,26 @@ QByteArray PhoneBuzzers::stateOf(const board::operations::Team& team) const {
     const int slot = team.slot;
     const BuzzerRound& round = quiz_.round();
     QString state = QStringLiteral("closed");
-    QString status = QStringLiteral("버저가 닫혀 있습니다");
+    QString status = tr("버저가 닫혀 있습니다");
     if (round.wrongThisQuestion().contains(slot)) {
         state = QStringLiteral("locked");
-        status = QStringLiteral("이번 문제는 답할 수 없습니다");
+        status = tr("이번 문제는 답할 수 없습니다");
     } else if (round.state() == BuzzerRound::State::Open) {
         state = QStringLiteral("open");
-        status = QStringLiteral("지금 누르세요!");
+        status = tr("지금 누르세요!");
     } else if (round.state() == BuzzerRound::State::Won) {
         const QList<BuzzerRound::Press>& presses = round.presses();
         const auto mine = std::find_if(presses.cbegin(), presses.cend(),
                                        [slot](const BuzzerRound::Press& p) { return p.slot == slot; });
         if (mine == presses.cbegin()) {
             state = QStringLiteral("first");
-            status = QStringLiteral("먼저 눌렀습니다! 답하세요");
+            status = tr("먼저 눌렀습니다! 답하세요");
         } else if (mine != presses.cend()) {
             state = QStringLiteral("listed");
-            status = QStringLiteral("%1ms 늦었습니다").arg(mine->afterFirstMs);
+            status = tr("%1ms 늦었습니다").arg(mine->afterFirstMs);
         } else {
             state = QStringLiteral("locked");
-            status = QStringLiteral("다른 팀이 먼저 눌렀습니다");
+            status = tr("다른 팀이 먼저 눌렀습니다");
         }
     }
     return QJsonDocument(QJsonObject{{QStringLiteral("name"), team.name},
@@ -131,24 +133,26 @@ QByteArray PhoneBuzzers::stateOf(const board::operations::Team& team) const {
         .toJson(QJsonDocument::Compact);
 }
 
+// The press goes to the round as a key's would, in the program's language; only its answer is in the
+// phone's.
 PressAnswer PhoneBuzzers::pressed(int slot) {
-    switch (quiz_.press(slot, Source::Phone)) {
+    switch (remote::asTheProgram([this, slot] { return quiz_.press(slot, Source::Phone); })) {
     case BuzzerRound::Outcome::First:
-        return {200, QStringLiteral("먼저 눌렀습니다! 답하세요")};
+        return {200, tr("먼저 눌렀습니다! 답하세요")};
     case BuzzerRound::Outcome::Listed:
-        return {200, QStringLiteral("%1ms 늦었습니다").arg(quiz_.round().presses().last().afterFirstMs)};
+        return {200, tr("%1ms 늦었습니다").arg(quiz_.round().presses().last().afterFirstMs)};
     case BuzzerRound::Outcome::Late:
-        return {409, QStringLiteral("다른 팀이 먼저 눌렀습니다")};
+        return {409, tr("다른 팀이 먼저 눌렀습니다")};
     case BuzzerRound::Outcome::Closed:
-        return {409, QStringLiteral("아직 버저가 열리지 않았습니다")};
+        return {409, tr("아직 버저가 열리지 않았습니다")};
     case BuzzerRound::Outcome::EarlyLockout:
-        return {409, QStringLiteral("너무 일찍 눌렀습니다: 1초 동안 잠깁니다")};
+        return {409, tr("너무 일찍 눌렀습니다: 1초 동안 잠깁니다")};
     case BuzzerRound::Outcome::LockedOut:
-        return {409, QStringLiteral("지금은 누를 수 없습니다")};
+        return {409, tr("지금은 누를 수 없습니다")};
     case BuzzerRound::Outcome::NotPlaying:
         break;
     }
-    return {404, QStringLiteral("이 팀은 지금 경기에 없습니다")};
+    return {404, tr("이 팀은 지금 경기에 없습니다")};
 }
 
 } // namespace quiz

@@ -34,7 +34,8 @@ public:
     // The phones holding a buzzer now, with their round trips.
     QList<PhoneBuzzer> phones() const { return server_.phones(); }
 
-    // What a team's page is told: its name and colour, whether it may press now, in words.
+    // What a team's page is told: its name and colour, whether it may press now, in words (in the language
+    // the program speaks while it is asked: each page hears its own).
     QByteArray stateOf(int slot) const;
 
     // Where to listen: every IPv4 address, so the teams' phones reach it. Tests listen on the loopback.

@@ -6,7 +6,9 @@
 #include "phone_buzzers.h"
 #include "quiz.h"
 #include "remote/phone_parts.h"
+#include "remote/speaking.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 
 namespace quiz {
@@ -64,45 +66,54 @@ QJsonObject viewOf(Quiz& quiz) {
     };
 }
 
+// Each action runs as the desk's button would, in the program's language (remote::asTheProgram); the
+// phone's own words are in the language its answer is made in. What the quiz says of its doing (the desk
+// shows it too) is the quiz's, in the words it said it.
 remote::Answer act(Quiz& quiz, const QString& action, const QJsonObject& body) {
     const auto done = [&quiz](bool ok) { return remote::Answer{ok ? 200 : 409, quiz.lastSaid()}; };
     if (action == u"timer") {
-        quiz.startOrPauseTimer();
+        remote::asTheProgram([&quiz] { quiz.startOrPauseTimer(); });
         return done(true);
     }
     if (action == u"timer-stop") {
-        quiz.stopTimer();
+        remote::asTheProgram([&quiz] { quiz.stopTimer(); });
         return done(true);
     }
     if (action == u"length") {
         const QJsonValue seconds = body.value(QStringLiteral("seconds"));
         const double value = seconds.toDouble(-1);
         if (!seconds.isDouble() || value != static_cast<int>(value) ||
-            !quiz.setTimerLength(static_cast<int>(value)))
-            return {400, QStringLiteral("타이머 길이는 1초에서 600초까지입니다.")};
-        return {200, QStringLiteral("타이머 길이: %1초").arg(quiz.timer().length())};
+            !remote::asTheProgram([&quiz, value] { return quiz.setTimerLength(static_cast<int>(value)); }))
+            return {400,
+                    QCoreApplication::translate("quiz::phone", "타이머 길이는 1초에서 600초까지입니다.")};
+        return {200,
+                QCoreApplication::translate("quiz::phone", "타이머 길이: %1초").arg(quiz.timer().length())};
     }
     if (action == u"mute") {
-        quiz.setMuted(body.value(QStringLiteral("on")).toBool());
-        return {200,
-                quiz.isMuted() ? QStringLiteral("소리를 껐습니다.") : QStringLiteral("소리를 켰습니다.")};
+        remote::asTheProgram([&quiz, &body] { quiz.setMuted(body.value(QStringLiteral("on")).toBool()); });
+        return {200, quiz.isMuted() ? QCoreApplication::translate("quiz::phone", "소리를 껐습니다.")
+                                    : QCoreApplication::translate("quiz::phone", "소리를 켰습니다.")};
     }
     if (action == u"buzzers") {
-        quiz.openOrCloseBuzzers();
+        remote::asTheProgram([&quiz] { quiz.openOrCloseBuzzers(); });
         return done(true);
     }
     if (action == u"correct")
-        return done(quiz.correct());
+        return done(remote::asTheProgram([&quiz] { return quiz.correct(); }));
     if (action == u"wrong")
-        return done(quiz.wrong());
+        return done(remote::asTheProgram([&quiz] { return quiz.wrong(); }));
     if (action == u"phones") {
         const bool on = body.value(QStringLiteral("on")).toBool();
-        if (!quiz.phoneBuzzers().setOn(on))
-            return {503, QStringLiteral("휴대폰 버저를 켤 수 없습니다: 네트워크 포트를 열지 못했습니다.")};
-        return {200, on ? QStringLiteral("휴대폰 버저를 켰습니다. 팀마다 QR 코드는 운영자 창에 있습니다.")
-                        : QStringLiteral("휴대폰 버저를 껐습니다.")};
+        if (!remote::asTheProgram([&quiz, on] { return quiz.phoneBuzzers().setOn(on); }))
+            return {503,
+                    QCoreApplication::translate(
+                        "quiz::phone", "휴대폰 버저를 켤 수 없습니다: 네트워크 포트를 열지 못했습니다.")};
+        return {200, on ? QCoreApplication::translate(
+                              "quiz::phone", "휴대폰 버저를 켰습니다. 팀마다 QR 코드는 운영자 창에 있습니다.")
+                        : QCoreApplication::translate("quiz::phone", "휴대폰 버저를 껐습니다.")};
     }
-    return {404, QStringLiteral("그런 요청은 없습니다. 아무것도 바꾸지 않았습니다.")};
+    return {404,
+            QCoreApplication::translate("quiz::phone", "그런 요청은 없습니다. 아무것도 바꾸지 않았습니다.")};
 }
 
 QMetaObject::Connection& telling() {

@@ -103,7 +103,7 @@ bool Audience::setOn(bool on) {
     if (!port) {
         token_.clear();
         platform::Dialogs::current().MsgBox(
-            QStringLiteral("관객 화면을 켤 수 없습니다. 네트워크 포트를 열지 못했습니다."));
+            tr("관객 화면을 켤 수 없습니다. 네트워크 포트를 열지 못했습니다."));
         return false;
     }
     host_ = QStringLiteral("%1:%2").arg(shownAddress(listenAddress_, &reachable_).toString()).arg(*port);

@@ -28,8 +28,8 @@ AudiencePoster::AudiencePoster(QWidget* board, Audience& audience) : QFrame(boar
     setPalette(colours);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(32, 24, 32, 24);
-    layout->addWidget(panelLine(this, QStringLiteral("점수판을 휴대폰으로 보세요"), 28, true));
-    layout->addWidget(panelLine(this, QStringLiteral("휴대폰 카메라로 QR 코드를 찍으세요."), 16));
+    layout->addWidget(panelLine(this, tr("점수판을 휴대폰으로 보세요"), 28, true));
+    layout->addWidget(panelLine(this, tr("휴대폰 카메라로 QR 코드를 찍으세요."), 16));
     qr_ = new QLabel(this);
     qr_->setObjectName(QStringLiteral("audienceQr"));
     qr_->setAlignment(Qt::AlignCenter);
@@ -65,7 +65,7 @@ AudienceControls::AudienceControls(QWidget* parent, Audience& audience, int qrSi
     setObjectName(QStringLiteral("audienceControls"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* toggle = new QCheckBox(QStringLiteral("관객 화면"), this);
+    auto* toggle = new QCheckBox(tr("관객 화면"), this);
     toggle->setObjectName(QStringLiteral("audienceSwitch"));
     toggle->setFont(platform::font(platform::Face::Gulim, 12, true));
     toggle->setFocusPolicy(Qt::NoFocus);
@@ -80,19 +80,19 @@ AudienceControls::AudienceControls(QWidget* parent, Audience& audience, int qrSi
     address_->setObjectName(QStringLiteral("audienceAddress"));
     address_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     grid->addWidget(address_, 0, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("방송용 주소"), details_), 1, 1);
+    grid->addWidget(new QLabel(tr("방송용 주소"), details_), 1, 1);
     overlay_ = new QLabel(details_);
     overlay_->setObjectName(QStringLiteral("overlayAddress"));
     overlay_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     grid->addWidget(overlay_, 2, 1, 1, 2);
-    auto* copy = new QPushButton(QStringLiteral("복사"), details_);
+    auto* copy = new QPushButton(tr("복사"), details_);
     copy->setObjectName(QStringLiteral("copyOverlay"));
     copy->setFocusPolicy(Qt::NoFocus);
     grid->addWidget(copy, 1, 2);
-    auto* renew = new QPushButton(QStringLiteral("새 주소"), details_);
+    auto* renew = new QPushButton(tr("새 주소"), details_);
     renew->setObjectName(QStringLiteral("renewAudience"));
     renew->setFocusPolicy(Qt::NoFocus);
-    renew->setToolTip(QStringLiteral("새 주소를 만듭니다. 전에 알려 준 주소로는 더 볼 수 없습니다."));
+    renew->setToolTip(tr("새 주소를 만듭니다. 전에 알려 준 주소로는 더 볼 수 없습니다."));
     grid->addWidget(renew, 3, 2);
     viewers_ = new QLabel(details_);
     viewers_->setObjectName(QStringLiteral("audienceViewers"));
@@ -122,7 +122,7 @@ void AudienceControls::showState() {
     address_->setText(audience_.address());
     overlay_->setText(audience_.overlayAddress());
     qr_->setPixmap(qrPixmap(audience_.address(), qrSide_));
-    viewers_->setText(QStringLiteral("보는 사람 %1명").arg(audience_.viewers()));
+    viewers_->setText(tr("보는 사람 %n명", nullptr, audience_.viewers()));
 }
 
 } // namespace remote

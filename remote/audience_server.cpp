@@ -2,9 +2,12 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #include "audience_server.h"
 
+#include "page_texts.h"
+#include "platform/language.h"
 #include "platform/open_files.h"
 #include "remote_log.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,8 +27,9 @@ QByteArray refusal(int status, const QString& text) {
 }
 
 QByteArray notFound() {
-    return refusal(404,
-                   QStringLiteral("그런 주소는 없습니다. 진행자가 보여 준 주소나 QR 코드로 다시 여세요."));
+    return refusal(404, QCoreApplication::translate(
+                            "remote::AudienceServer",
+                            "그런 주소는 없습니다. 진행자가 보여 준 주소나 QR 코드로 다시 여세요."));
 }
 
 QByteArray pageFile(const QString& name, const QByteArray& type) {
@@ -142,21 +146,21 @@ void AudienceServer::readRequest(QTcpSocket* socket) {
     case http::Parse::Incomplete:
         return;
     case http::Parse::TooLarge:
-        reply = refusal(413, QStringLiteral("요청이 너무 큽니다."));
+        reply = refusal(413, tr("요청이 너무 큽니다."));
         break;
     case http::Parse::Malformed:
-        reply = refusal(400, QStringLiteral("요청을 읽을 수 없습니다."));
+        reply = refusal(400, tr("요청을 읽을 수 없습니다."));
         break;
     case http::Parse::Complete:
         if (!budgets_.take(addressOf(socket), clock_.elapsed())) {
-            reply = refusal(429, QStringLiteral("요청이 너무 많습니다. 잠시 뒤에 다시 여세요."));
+            reply = refusal(429, tr("요청이 너무 많습니다. 잠시 뒤에 다시 여세요."));
             break;
         }
         if (request.path == "/" + token_.toLatin1() + "/events" && !token_.isEmpty() &&
             PushChannel::isUpgrade(request) && http::hostIsOurs(request, tcp_.serverPort()) &&
             request.header("origin") == "http://" + request.header("host")) {
             if (hub_.count() >= maxViewers) {
-                reply = refusal(503, QStringLiteral("보는 사람이 너무 많습니다. 잠시 뒤에 다시 여세요."));
+                reply = refusal(503, tr("보는 사람이 너무 많습니다. 잠시 뒤에 다시 여세요."));
                 break;
             }
             socket->readAll();
@@ -182,9 +186,9 @@ void AudienceServer::readRequest(QTcpSocket* socket) {
 
 QByteArray AudienceServer::route(const http::Request& request) const {
     if (!http::hostIsOurs(request, tcp_.serverPort()))
-        return refusal(403, QStringLiteral("주소가 맞지 않습니다. 진행자가 보여 준 주소로 여세요."));
+        return refusal(403, tr("주소가 맞지 않습니다. 진행자가 보여 준 주소로 여세요."));
     if (request.method != "GET")
-        return refusal(405, QStringLiteral("관객 화면은 보기만 할 수 있습니다. 아무것도 바꾸지 않았습니다."));
+        return refusal(405, tr("관객 화면은 보기만 할 수 있습니다. 아무것도 바꾸지 않았습니다."));
     const QByteArray prefix = "/" + token_.toLatin1() + "/";
     if (token_.isEmpty() || !request.path.startsWith(prefix))
         return notFound();
@@ -197,6 +201,12 @@ QByteArray AudienceServer::route(const http::Request& request) const {
         return pageFile(QStringLiteral("audience.js"), "text/javascript; charset=utf-8");
     if (file == "audience.css")
         return pageFile(QStringLiteral("audience.css"), "text/css; charset=utf-8");
+    if (file == "texts.js")
+        return textsScriptResponse();
+    // The room's view speaks the program's language, whatever each phone in the hall speaks: what the
+    // board shows (a team's name, the timer's words) is in it too.
+    if (file == "texts.json")
+        return textsResponse(audiencePageTexts(), platform::language::current());
     if (file == "icon.png")
         return pageFile(QStringLiteral("icon.png"), "image/png");
     // Only a picture of the view the viewers were last sent: an old picture's name is not found.

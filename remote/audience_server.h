@@ -26,6 +26,7 @@ namespace remote {
 // own port, its own thread, its own budgets. It serves nothing but its pages and the push, and what it
 // pushes is an AudienceView, which has no place for anything the room may not know. Every address it
 // answers begins with the token the operator was shown; a renewed token ends the old one's viewers at once.
+// It speaks the program's language, as the board does: its refusals and its pages' words (texts.json).
 //
 // It lives on a thread of its own (AudienceService moves it there), so that a hall of phones never takes
 // the board's time; every function below runs on that thread.

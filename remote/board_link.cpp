@@ -2,6 +2,7 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #include "board_link.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -39,7 +40,8 @@ QByteArray toJson(const BoardView& view) {
 }
 
 Answer BoardLink::part(const QString& /*name*/, const QString& /*action*/, const QJsonObject& /*body*/) {
-    return {404, QStringLiteral("그런 요청은 없습니다. 아무것도 바꾸지 않았습니다.")};
+    return {404, QCoreApplication::translate("remote::BoardLink",
+                                             "그런 요청은 없습니다. 아무것도 바꾸지 않았습니다.")};
 }
 
 } // namespace remote

@@ -48,7 +48,8 @@ struct BoardView {
 
 QByteArray toJson(const BoardView& view);
 
-// The answer to one thing the phone asked: an HTTP status and a message in Korean for the operator.
+// The answer to one thing the phone asked: an HTTP status and a message for the operator, in the
+// language the program speaks while it answers (the phone's: platform::language::Speaking).
 struct Answer {
     int status = 200;
     QString message;

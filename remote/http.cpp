@@ -2,6 +2,8 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #include "http.h"
 
+#include "platform/language.h"
+
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QTimer>
@@ -182,6 +184,22 @@ bool hostIsOurs(const Request& request, quint16 port) {
 bool originIsOurs(const Request& request) {
     return request.headers.contains("origin") &&
            request.header("origin") == "http://" + request.header("host");
+}
+
+QString languageOf(const Request& request) {
+    return platform::language::forAcceptLanguage(QString::fromLatin1(request.header("accept-language")));
+}
+
+QString languageOf(const QByteArray& arrived) {
+    // The head only: a body's line is no header.
+    const qsizetype headEnd = arrived.indexOf("\r\n\r\n");
+    const QByteArray head = arrived.left(headEnd < 0 ? maxHeadBytes : std::min(headEnd, maxHeadBytes));
+    for (const QByteArray& line : head.split('\n')) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0 && line.left(colon).trimmed().toLower() == "accept-language")
+            return platform::language::forAcceptLanguage(QString::fromLatin1(line.mid(colon + 1).trimmed()));
+    }
+    return platform::language::forAcceptLanguage({});
 }
 
 } // namespace remote::http

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QString>
 
 class QObject;
 class QTcpSocket;
@@ -46,6 +47,13 @@ bool hostIsOurs(const Request& request, quint16 port);
 // Browsers name the page's origin on every request that changes something and on every WebSocket
 // handshake: it must be there, and it must be the host the request names.
 bool originIsOurs(const Request& request);
+
+// The language the request's browser asks for (its Accept-Language), as the program speaks it: Korean when
+// it asks for none. What the program answers a phone is in the phone's language.
+QString languageOf(const Request& request);
+// The same, found in a request's bytes as they arrived: a refusal of a request too large or unreadable
+// still speaks the language its sender asked for, when the header could be found.
+QString languageOf(const QByteArray& arrived);
 
 // A connection taken for one request by `owner`: Qt reads no more of it than a request can be long, it
 // is deleted when it ends, and it is dropped when its request does not arrive whole, or its answer is not

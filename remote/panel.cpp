@@ -41,8 +41,8 @@ PairingPanel::PairingPanel(QWidget* board, const QString& address, const QString
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 18, 24, 18);
     layout->setSpacing(8);
-    layout->addWidget(panelLine(this, QStringLiteral("휴대폰 리모컨 연결"), 18, true));
-    layout->addWidget(panelLine(this, QStringLiteral("휴대폰 카메라로 QR 코드를 찍으세요."), 11));
+    layout->addWidget(panelLine(this, tr("휴대폰 리모컨 연결"), 18, true));
+    layout->addWidget(panelLine(this, tr("휴대폰 카메라로 QR 코드를 찍으세요."), 11));
 
     auto* qr = new QLabel(this);
     qr->setObjectName(QStringLiteral("qrCode"));
@@ -50,25 +50,24 @@ PairingPanel::PairingPanel(QWidget* board, const QString& address, const QString
     qr->setAlignment(Qt::AlignCenter);
     layout->addWidget(qr);
 
-    layout->addWidget(panelLine(this, QStringLiteral("또는 휴대폰 브라우저의 주소 창에 이 주소를 넣고"), 11));
+    layout->addWidget(panelLine(this, tr("또는 휴대폰 브라우저의 주소 창에 이 주소를 넣고"), 11));
     QLabel* shownAddress = panelLine(this, address, 16, true);
     shownAddress->setObjectName(QStringLiteral("address"));
     layout->addWidget(shownAddress);
-    layout->addWidget(panelLine(this, QStringLiteral("이 여섯 자리 번호를 넣으세요."), 11));
+    layout->addWidget(panelLine(this, tr("이 여섯 자리 번호를 넣으세요."), 11));
     QLabel* shownCode = panelLine(this, code.left(3) + QStringLiteral(" ") + code.mid(3), 26, true);
     shownCode->setObjectName(QStringLiteral("code"));
     layout->addWidget(shownCode);
     if (!reachable)
-        layout->addWidget(
-            panelLine(this,
-                      QStringLiteral("이 노트북이 네트워크에 연결되어 있지 않습니다. 휴대폰과 같은 "
-                                     "와이파이에 연결하세요."),
-                      10));
+        layout->addWidget(panelLine(this,
+                                    tr("이 노트북이 네트워크에 연결되어 있지 않습니다. 휴대폰과 같은 "
+                                       "와이파이에 연결하세요."),
+                                    10));
     countdown_ = panelLine(this, QString(), 10);
     layout->addWidget(countdown_);
     // The audience view is turned on where the operator turns the phone on.
     layout->addWidget(new AudienceControls(this, Audience::instance(), 120));
-    auto* close = new QPushButton(QStringLiteral("닫기"), this);
+    auto* close = new QPushButton(tr("닫기"), this);
     close->setFont(platform::font(platform::Face::Gulim, 12));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     layout->addWidget(close);
@@ -94,7 +93,7 @@ void PairingPanel::tick() {
         close();
         return;
     }
-    countdown_->setText(QStringLiteral("이 창은 %1분 %2초 뒤에 닫히고, 그 뒤에는 연결할 수 없습니다.")
+    countdown_->setText(tr("이 창은 %1분 %2초 뒤에 닫히고, 그 뒤에는 연결할 수 없습니다.")
                             .arg(secondsLeft_ / 60)
                             .arg(secondsLeft_ % 60, 2, 10, QLatin1Char('0')));
 }

@@ -11,7 +11,8 @@ class QWidget;
 namespace remote {
 
 // The pairing panel over the board: the QR code, the address to type by hand and the six-digit code, in
-// Korean. It closes itself after two minutes; the operator may close it sooner (its button, Escape, F3).
+// the program's language. It closes itself after two minutes; the operator may close it sooner (its button,
+// Escape, F3).
 class PairingPanel final : public QFrame {
     Q_OBJECT
 public:

@@ -32,7 +32,7 @@ Answer PhoneParts::act(const QString& name, const QString& action, const QJsonOb
     for (const auto& [partName, part] : parts_)
         if (partName == name && part.act)
             return part.act(action, body);
-    return {404, QStringLiteral("그런 요청은 없습니다. 아무것도 바꾸지 않았습니다.")};
+    return {404, tr("그런 요청은 없습니다. 아무것도 바꾸지 않았습니다.")};
 }
 
 } // namespace remote

@@ -2,10 +2,12 @@
 // Copyright (C) 2026 Nuribit Play Lab
 // The phone drives the board through the board's operations, as a press on the laptop would. What the
 // board cannot do while it is busy is refused, so a race or a celebration under way is never disturbed
-// from the phone.
+// from the phone. The operation runs in the program's language; what the board says of it is made in the
+// language the answer is made in, the phone's.
 #include "race_board_link.h"
 
 #include "phone_parts.h"
+#include "speaking.h"
 #include "team_thumbnails.h"
 
 #include "board/operations.h"
@@ -56,7 +58,7 @@ BoardView RaceBoardLink::viewOf(const ops::View& board) {
 }
 
 Answer RaceBoardLink::givePoints(int slot, const QString& points) {
-    const ops::Points given = ops::givePoints(slot, points, ops::Hand::Phone);
+    const ops::Points given = asTheProgram([&] { return ops::givePoints(slot, points, ops::Hand::Phone); });
     using Outcome = ops::Points::Outcome;
     switch (given.outcome) {
     case Outcome::Busy:
@@ -74,18 +76,18 @@ Answer RaceBoardLink::givePoints(int slot, const QString& points) {
 }
 
 Answer RaceBoardLink::startRace() {
-    const ops::Race race = ops::startRace();
+    const ops::Race race = asTheProgram([] { return ops::startRace(); });
     return {race.outcome == ops::Race::Outcome::Busy ? statusOf(race.busy) : 200, ops::said(race)};
 }
 
 Answer RaceBoardLink::celebrate() {
-    const ops::Celebration celebration = ops::celebrate();
+    const ops::Celebration celebration = asTheProgram([] { return ops::celebrate(); });
     return {celebration.outcome == ops::Celebration::Outcome::Busy ? statusOf(celebration.busy) : 200,
             ops::said(celebration)};
 }
 
 Answer RaceBoardLink::save() {
-    const ops::Saved saved = ops::save();
+    const ops::Saved saved = asTheProgram([] { return ops::save(); });
     switch (saved.outcome) {
     case ops::Saved::Outcome::Busy:
         return {statusOf(saved.busy), ops::said(saved)};
@@ -118,11 +120,11 @@ Answer undone(const ops::Undo& undo) {
 } // namespace
 
 Answer RaceBoardLink::takeBack() {
-    return undone(ops::takeBack(ops::Hand::Phone));
+    return undone(asTheProgram([] { return ops::takeBack(ops::Hand::Phone); }));
 }
 
 Answer RaceBoardLink::giveBack() {
-    return undone(ops::giveBack(ops::Hand::Phone));
+    return undone(asTheProgram([] { return ops::giveBack(ops::Hand::Phone); }));
 }
 
 Answer RaceBoardLink::part(const QString& name, const QString& action, const QJsonObject& body) {

@@ -7,8 +7,8 @@
 
 namespace remote {
 
-// The race board of this program, through its operations: each answer says in Korean what the board did
-// or why it did nothing.
+// The race board of this program, through its operations: each answer says what the board did or why it
+// did nothing, in the language spoken while it answers.
 class RaceBoardLink final : public BoardLink {
 public:
     BoardView view() const override;

@@ -38,7 +38,7 @@ void Remote::attach() {
         board::extensions::addKey(QKeySequence(Qt::Key_F3), toggle);
         board::extensions::onSettingsStripRightPress(
             [] { instance().openPairing(); },
-            QStringLiteral("오른쪽 단추로 누르거나 F3 키를 누르면 휴대폰 리모컨 연결 창이 열립니다"));
+            tr("오른쪽 단추로 누르거나 F3 키를 누르면 휴대폰 리모컨 연결 창이 열립니다"));
     };
     remote.unloading = [] { instance().stop(); };
     board::extensions::attach(QStringLiteral("remote"), std::move(remote));
@@ -77,7 +77,7 @@ void Remote::openPairing() {
         return;
     if (!listen()) {
         platform::Dialogs::current().MsgBox(
-            QStringLiteral("휴대폰 리모컨을 켤 수 없습니다. 네트워크 포트를 열지 못했습니다."));
+            tr("휴대폰 리모컨을 켤 수 없습니다. 네트워크 포트를 열지 못했습니다."));
         return;
     }
     bool reachable = true;

@@ -2,8 +2,12 @@
 // Copyright (C) 2026 Nuribit Play Lab
 #include "server.h"
 
+#include "page_texts.h"
+#include "platform/language.h"
 #include "remote_log.h"
+#include "speaking.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,24 +31,27 @@ QByteArray message(int status, const QString& text, const http::Headers& extra =
 }
 
 QByteArray forbidden() {
-    return message(403, QStringLiteral("이 휴대폰은 연결되어 있지 않습니다. 노트북에서 휴대폰 연결 창을 열고 "
-                                       "다시 연결하세요."));
+    return message(403, QCoreApplication::translate("remote::Server",
+                                                    "이 휴대폰은 연결되어 있지 않습니다. 노트북에서 휴대폰 "
+                                                    "연결 창을 열고 다시 연결하세요."));
 }
 
 // The client's last wrong try, or a try after it: say what it got wrong, and what to do now.
 QByteArray shutOut(bool bySecret) {
     if (bySecret)
-        return message(403, QStringLiteral("QR 코드의 연결 정보가 %1번 맞지 않아서 이 기기로는 더 연결할 수 "
-                                           "없습니다. 노트북에서 휴대폰 연결 창을 다시 열고 QR 코드를 다시 "
-                                           "찍으세요.")
+        return message(403, QCoreApplication::translate(
+                                "remote::Server", "QR 코드의 연결 정보가 %1번 맞지 않아서 이 기기로는 더 "
+                                                  "연결할 수 없습니다. 노트북에서 휴대폰 연결 창을 다시 "
+                                                  "열고 QR 코드를 다시 찍으세요.")
                                 .arg(Pairing::maxWrongPerClient));
-    return message(403, QStringLiteral("번호가 %1번 틀려서 이 기기로는 더 연결할 수 없습니다. 노트북에서 "
-                                       "휴대폰 연결 창을 다시 열고 새 번호를 넣으세요.")
+    return message(403, QCoreApplication::translate(
+                            "remote::Server", "번호가 %1번 틀려서 이 기기로는 더 연결할 수 없습니다. "
+                                              "노트북에서 휴대폰 연결 창을 다시 열고 새 번호를 넣으세요.")
                             .arg(Pairing::maxWrongPerClient));
 }
 
 QByteArray notFound() {
-    return message(404, QStringLiteral("그런 주소는 없습니다."));
+    return message(404, QCoreApplication::translate("remote::Server", "그런 주소는 없습니다."));
 }
 
 QByteArray pageFile(const QString& name, const QByteArray& type) {
@@ -164,19 +171,26 @@ void Server::readRequest(QTcpSocket* socket) {
         return;
     }
     http::Request request;
+    const http::Parse parsed = http::parseArrived(*socket, request);
+    if (parsed == http::Parse::Incomplete)
+        return;
+    // Everything said from here, the board's words too, is in the language the request asks for.
+    const platform::language::Speaking speaking(
+        parsed == http::Parse::Complete ? http::languageOf(request)
+                                        : http::languageOf(socket->peek(socket->bytesAvailable())));
     QByteArray reply;
-    switch (http::parseArrived(*socket, request)) {
+    switch (parsed) {
     case http::Parse::Incomplete:
         return;
     case http::Parse::TooLarge:
-        reply = message(413, QStringLiteral("요청이 너무 큽니다. 아무것도 바꾸지 않았습니다."));
+        reply = message(413, tr("요청이 너무 큽니다. 아무것도 바꾸지 않았습니다."));
         break;
     case http::Parse::Malformed:
-        reply = message(400, QStringLiteral("요청을 읽을 수 없습니다. 아무것도 바꾸지 않았습니다."));
+        reply = message(400, tr("요청을 읽을 수 없습니다. 아무것도 바꾸지 않았습니다."));
         break;
     case http::Parse::Complete:
         if (!withinBudget(request, clientOf(socket))) {
-            reply = message(429, QStringLiteral("요청이 너무 많습니다. 잠시 뒤에 다시 하세요."));
+            reply = message(429, tr("요청이 너무 많습니다. 잠시 뒤에 다시 하세요."));
             break;
         }
         answer(socket, request);
@@ -190,6 +204,7 @@ void Server::readRequest(QTcpSocket* socket) {
 }
 
 void Server::answer(QTcpSocket* socket, const http::Request& request) {
+    noteLanguage(request);
     if (request.path == "/api/events" && PushChannel::isUpgrade(request) &&
         http::hostIsOurs(request, tcp_.serverPort()) && http::originIsOurs(request) && hasSession(request)) {
         socket->readAll();
@@ -208,12 +223,16 @@ void Server::answer(QTcpSocket* socket, const http::Request& request) {
 QByteArray Server::route(const http::Request& request, const QString& client) {
     // Only the address the phone was given: a name that merely points here is refused.
     if (!http::hostIsOurs(request, tcp_.serverPort()))
-        return message(403, QStringLiteral("주소가 맞지 않습니다. 노트북 화면에 나온 주소로 여세요."));
+        return message(403, tr("주소가 맞지 않습니다. 노트북 화면에 나온 주소로 여세요."));
     if (request.method == "GET") {
         if (request.path == "/")
             return pageFile(QStringLiteral("index.html"), "text/html; charset=utf-8");
         if (request.path == "/app.js")
             return pageFile(QStringLiteral("app.js"), "text/javascript; charset=utf-8");
+        if (request.path == "/texts.js")
+            return textsScriptResponse();
+        if (request.path == "/texts.json")
+            return textsResponse(phonePageTexts(), http::languageOf(request));
         if (request.path == "/app.css")
             return pageFile(QStringLiteral("app.css"), "text/css; charset=utf-8");
         if (request.path == "/icon.png")
@@ -241,8 +260,7 @@ QByteArray Server::route(const http::Request& request, const QString& client) {
     // asking first, and the page never answers such a question. A change must name the page's origin,
     // as every browser does: a request without one did not come from the page.
     if (!http::originIsOurs(request) || !isJson(request.header("content-type")))
-        return message(403,
-                       QStringLiteral("이 페이지에서 보낸 요청이 아닙니다. 아무것도 바꾸지 않았습니다."));
+        return message(403, tr("이 페이지에서 보낸 요청이 아닙니다. 아무것도 바꾸지 않았습니다."));
     if (request.path == "/api/pair")
         return pair(request, client);
     return act(request);
@@ -257,7 +275,7 @@ QByteArray Server::pair(const http::Request& request, const QString& client) {
     else if (body.value(QStringLiteral("code")).isString())
         outcome = pairing_.tryCode(body.value(QStringLiteral("code")).toString().trimmed(), client);
     else if (pairing_.isOpen())
-        return message(400, QStringLiteral("연결 번호를 넣으세요."));
+        return message(400, tr("연결 번호를 넣으세요."));
     else
         outcome = Pairing::Outcome::Closed;
 
@@ -266,36 +284,35 @@ QByteArray Server::pair(const http::Request& request, const QString& client) {
         // The phone paired before loses its way in at once (1008: policy).
         phones_.closeAllBut(pairing_.session(), PushChannel::policyViolation, "replaced");
         qCInfo(lcRemote).noquote() << client << "paired";
-        emit paired();
+        // A new phone: its language is what it asked for now.
+        phoneLanguage_ = http::languageOf(request);
+        asTheProgram([this] { emit paired(); });
         const QByteArray cookie =
             "session=" + pairing_.session().toLatin1() + "; Path=/; HttpOnly; SameSite=Strict";
-        return message(200, QStringLiteral("연결되었습니다."), {{"Set-Cookie", cookie}});
+        return message(200, tr("연결되었습니다."), {{"Set-Cookie", cookie}});
     }
     case Pairing::Outcome::Wrong:
         if (!pairing_.isOpen()) {
             qCInfo(lcRemote).noquote() << client << "the last wrong try: pairing closed";
-            emit pairingClosed();
-            return message(403, QStringLiteral("틀린 연결 시도가 모두 %1번이어서 연결 창을 닫았습니다. "
-                                               "노트북에서 휴대폰 연결 창을 다시 여세요.")
+            asTheProgram([this] { emit pairingClosed(); });
+            return message(403, tr("틀린 연결 시도가 모두 %1번이어서 연결 창을 닫았습니다. "
+                                   "노트북에서 휴대폰 연결 창을 다시 여세요.")
                                     .arg(Pairing::maxWrongInAll));
         }
         if (pairing_.wrongLeft(client) <= 0)
             return shutOut(bySecret);
         if (bySecret)
-            return message(403,
-                           QStringLiteral("QR 코드의 연결 정보가 맞지 않습니다. 노트북 화면의 QR 코드를 "
-                                          "다시 찍으세요. %1번 더 틀리면 이 기기로는 연결할 수 없습니다.")
-                               .arg(pairing_.wrongLeft(client)));
-        return message(403, QStringLiteral("번호가 맞지 않습니다. %1번 더 틀리면 이 기기로는 연결할 수 "
-                                           "없습니다.")
+            return message(403, tr("QR 코드의 연결 정보가 맞지 않습니다. 노트북 화면의 QR 코드를 "
+                                   "다시 찍으세요. %1번 더 틀리면 이 기기로는 연결할 수 없습니다.")
+                                    .arg(pairing_.wrongLeft(client)));
+        return message(403, tr("번호가 맞지 않습니다. %1번 더 틀리면 이 기기로는 연결할 수 없습니다.")
                                 .arg(pairing_.wrongLeft(client)));
     case Pairing::Outcome::ShutOut:
         return shutOut(bySecret);
     case Pairing::Outcome::Closed:
         break;
     }
-    return message(403, QStringLiteral("지금은 연결할 수 없습니다. 노트북에서 휴대폰 연결 창을 열고 다시 "
-                                       "하세요."));
+    return message(403, tr("지금은 연결할 수 없습니다. 노트북에서 휴대폰 연결 창을 열고 다시 하세요."));
 }
 
 QByteArray Server::act(const http::Request& request) {
@@ -313,7 +330,7 @@ QByteArray Server::act(const http::Request& request) {
         QJsonParseError error{};
         const QJsonDocument document = QJsonDocument::fromJson(request.body, &error);
         if (!request.body.isEmpty() && (error.error != QJsonParseError::NoError || !document.isObject()))
-            return message(400, QStringLiteral("요청을 읽을 수 없습니다. 아무것도 바꾸지 않았습니다."));
+            return message(400, tr("요청을 읽을 수 없습니다. 아무것도 바꾸지 않았습니다."));
         answer = board_.part(QString::fromLatin1(partPath[3]), QString::fromLatin1(partPath[4]),
                              document.object());
     } else if (request.path == "/api/points") {
@@ -324,7 +341,7 @@ QByteArray Server::act(const http::Request& request) {
         const QJsonValue points = body.value(QStringLiteral("points"));
         if (error.error != QJsonParseError::NoError || !document.isObject() || !team.isDouble() ||
             !points.isString())
-            return message(400, QStringLiteral("요청을 읽을 수 없습니다. 아무것도 바꾸지 않았습니다."));
+            return message(400, tr("요청을 읽을 수 없습니다. 아무것도 바꾸지 않았습니다."));
         const double slot = team.toDouble();
         answer = board_.givePoints(
             slot >= 0 && slot < 100 && slot == static_cast<int>(slot) ? static_cast<int>(slot) : -1,
@@ -351,7 +368,7 @@ void Server::acceptPhone(QTcpSocket* socket, const http::Request& upgrade) {
     if (pages.size() >= maxPhonePages)
         pages.first()->close(PushChannel::policyViolation, "too many pages");
     // The newest state first, so the page that joins hears where the board is now.
-    phones_.publish(toJson(board_.view()));
+    phones_.publish(phoneView());
     phones_.add(new PushChannel(socket, upgrade, pairing_.session(), &phones_));
 }
 
@@ -360,7 +377,19 @@ void Server::boardChanged() {
         return;
     // A page whose session ended (replaced, or the remote stopped) hears nothing more.
     phones_.closeAllBut(pairing_.session(), PushChannel::policyViolation, "replaced");
-    phones_.publish(toJson(board_.view()));
+    phones_.publish(phoneView());
+}
+
+// A browser names its languages on every request; a request that names none (not a browser's) leaves
+// the phone's as it was.
+void Server::noteLanguage(const http::Request& request) {
+    if (request.headers.contains("accept-language") && hasSession(request))
+        phoneLanguage_ = http::languageOf(request);
+}
+
+QByteArray Server::phoneView() const {
+    const platform::language::Speaking speaking(phoneLanguage_);
+    return toJson(board_.view());
 }
 
 } // namespace remote

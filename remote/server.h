@@ -26,6 +26,10 @@ namespace remote {
 // Every answer is one request on one connection. The page and its script are open to anyone who reaches
 // the address (they hold nothing); pairing needs the QR secret or the code while pairing is open; every
 // other request needs the paired phone's session cookie and gets 403 without it, and unknown ones 404.
+//
+// It speaks the phone's language, whatever the program speaks: each answer in the language its request
+// asks for (Accept-Language), the page's own words in a table of them (texts.json), and the board pushed
+// in the language the paired phone last asked for.
 class Server final : public QObject {
     Q_OBJECT
 public:
@@ -76,6 +80,9 @@ private:
     // Makes room for a connection from this address, if a cap is reached; whether there is room.
     bool makeRoomFor(const QString& address);
     void acceptPhone(QTcpSocket* socket, const http::Request& upgrade);
+    // The paired phone's language, from its requests; the board is pushed to its pages in it.
+    void noteLanguage(const http::Request& request);
+    QByteArray phoneView() const;
 
     BoardLink& board_;
     Pairing pairing_;
@@ -85,6 +92,7 @@ private:
     RequestBudgets phoneBudget_{maxRequestsPerSecond, 1};
     RequestBudgets strangerBudgets_{maxRequestsPerSecond, maxCountedClients};
     QList<QPointer<QTcpSocket>> connections_; // in the order they arrived
+    QString phoneLanguage_;                   // "" until a phone paired: Korean
 };
 
 } // namespace remote

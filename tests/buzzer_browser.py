@@ -36,6 +36,8 @@ for flag in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "-
 # The console, so that an error or a refusal by the page's security policy fails the run; the network log,
 # where the page's tries to open the push can be counted.
 options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
+# A phone set to Korean: the page speaks its phone's language.
+options.add_experimental_option("prefs", {"intl.accept_languages": "ko-KR,ko"})
 driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 driver.set_page_load_timeout(20)
 wait = WebDriverWait(driver, 20, poll_frequency=0.05)

@@ -6,7 +6,10 @@ six-digit code, gives points, starts a race, waits for the scores, and saves.
 
 Usage: remote_browser.py ADDRESS CODE PROFILE_DIR [SCREENSHOT_DIR]
 A CODE starting with "#" is the QR code's part of the address instead: the page pairs by itself.
+The phone's browser speaks Korean, or the languages PHONE_LANGUAGES names ("en-US,en"): then the page
+and the program's answers must come in English.
 Every wait is bounded; the script exits non-zero on the first thing that does not happen."""
+import os
 import sys
 
 from selenium import webdriver
@@ -16,6 +19,8 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 address, code, profile = sys.argv[1:4]
 shots = sys.argv[4] if len(sys.argv) > 4 else None
+languages = os.environ.get("PHONE_LANGUAGES", "ko-KR,ko")
+english = languages.startswith("en")
 
 options = webdriver.ChromeOptions()
 options.binary_location = "/usr/bin/chromium"
@@ -23,6 +28,8 @@ for flag in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "-
              "--disable-background-networking", "--disable-component-update", "--disable-sync",
              "--window-size=390,844", f"--user-data-dir={profile}"):
     options.add_argument(flag)
+# The languages the browser asks for (Accept-Language), as a phone set to them would.
+options.add_experimental_option("prefs", {"intl.accept_languages": languages})
 # Every message of the page's console, so that an error or a refusal by the page's own security policy
 # fails the run.
 options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
@@ -68,6 +75,15 @@ try:
         wait.until(lambda d: [e.text for e in d.find_elements(By.CSS_SELECTOR, "#teams li .score")] ==
                    ["0", "510", "112"])
         assert "#" not in driver.current_url, driver.current_url
+        if english:
+            # The page's own words from its table, the program's answer made in English.
+            assert driver.execute_script("return document.documentElement.lang") == "en"
+            assert driver.title == "Scoreboard remote", driver.title
+            assert text_of("undo") == "Undo" and text_of("start") == "Start", (text_of("undo"), text_of("start"))
+            assert text_of("message") == "Connected.", text_of("message")
+            gives = [e.text for e in driver.find_elements(By.CSS_SELECTOR, "#teams li button.add")]
+            assert gives == ["Give"] * 3, gives
+            shot("phone-english")
         console_clean("after pairing by the QR code")
         step("done")
         sys.exit(0)

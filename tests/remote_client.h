@@ -90,9 +90,10 @@ inline Reply post(quint16 port, const QByteArray& path, const QByteArray& body, 
 // program's pings and its closing frame by itself, unless told not to (a page gone, a page that hangs).
 class PushListener {
 public:
-    // Whether the program switched protocols with the right accept key.
+    // Whether the program switched protocols with the right accept key. `extraHeaders` are whole lines
+    // ("Accept-Language: en\r\n").
     bool open(quint16 port, const QByteArray& cookie, const QByteArray& path = "/api/events",
-              const QString& from = {}) {
+              const QString& from = {}, const QByteArray& extraHeaders = {}) {
         const QByteArray key = "dGhlIHNhbXBsZSBub25jZQ==";
         const QByteArray host = "127.0.0.1:" + QByteArray::number(port);
         if (!from.isEmpty() && !socket_.bind(QHostAddress(from)))
@@ -104,7 +105,7 @@ public:
                       (cookie.isEmpty() ? QByteArray() : "\r\nCookie: " + cookie) +
                       "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n"
                       "Sec-WebSocket-Key: " +
-                      key + "\r\n\r\n");
+                      key + "\r\n" + extraHeaders + "\r\n");
         QElapsedTimer clock;
         clock.start();
         while (!buffer_.contains("\r\n\r\n") && clock.elapsed() < 3000 &&

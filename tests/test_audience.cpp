@@ -5,6 +5,7 @@
 // pending points stay out of everything a viewer is sent until the race shows them.
 #include "board/extensions.h"
 #include "board_builders.h"
+#include "platform/language.h"
 #include "remote/audience.h"
 #include "remote/audience_poster.h"
 #include "remote/team_thumbnails.h"
@@ -17,6 +18,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 using testing::get;
@@ -139,6 +141,29 @@ private slots:
         QTest::mouseClick(toggle, Qt::LeftButton, {}, QPoint(8, toggle->height() / 2));
         QVERIFY(!audience().isOn());
         QCOMPARE(get(port, "/").status, 0);
+    }
+
+    // The switch in English, as an English-speaking operator reads it: how many watch counts them in
+    // English, one viewer and more.
+    void theOperatorsSwitchInEnglish() {
+        testing::board_play::startTeams({0, 480, 100});
+        testing::board_play::showBoard();
+        platform::language::use(u("en"));
+        const auto korean = qScopeGuard([] { platform::language::use(u("ko")); });
+        remote::AudienceControls controls(nullptr, audience(), 120);
+        auto* toggle = controls.findChild<QCheckBox*>(u("audienceSwitch"));
+        QCOMPARE(toggle->text(), u("Audience view"));
+        QTest::mouseClick(toggle, Qt::LeftButton, {}, QPoint(8, toggle->height() / 2));
+        auto* viewers = controls.findChild<QLabel*>(u("audienceViewers"));
+        const QString none = viewers->text();
+        testing::PushListener first, second;
+        QVERIFY(first.open(audience().service().port(), {}, pathOf(audience().address()) + "events"));
+        QTRY_COMPARE(viewers->text(), u("1 viewer"));
+        QVERIFY(second.open(audience().service().port(), {}, pathOf(audience().address()) + "events",
+                            u("127.0.0.2")));
+        QTRY_COMPARE(viewers->text(), u("2 viewers"));
+        QCOMPARE(none, u("0 viewers"));
+        QVERIFY(audience().setOn(false));
     }
 
     // A team's own picture and colour reach the room: the picture small, named by its content (a new one

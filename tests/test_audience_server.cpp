@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Nuribit Play Lab
 // The audience view's server on its own thread, without a board and without a screen: what it serves and
-// refuses, the push to its viewers, a renewed address, and a crowd's budget kept apart from anyone else's.
+// refuses, the push to its viewers, a renewed address, a crowd's budget kept apart from anyone else's, and
+// the program's language.
+#include "page_texts.h"
+#include "platform/language.h"
 #include "remote/audience_server.h"
+#include "remote/page_texts.h"
 #include "remote_client.h"
 
 #include <QJsonArray>
@@ -90,6 +94,9 @@ private slots:
         QTest::newRow("its script") << QByteArray("GET") << QStringLiteral("audience.js") << 200;
         QTest::newRow("its style") << QByteArray("GET") << QStringLiteral("audience.css") << 200;
         QTest::newRow("its icon") << QByteArray("GET") << QStringLiteral("icon.png") << 200;
+        QTest::newRow("its words' script") << QByteArray("GET") << QStringLiteral("texts.js") << 200;
+        QTest::newRow("its words") << QByteArray("GET") << QStringLiteral("texts.json") << 200;
+        QTest::newRow("its words, changed") << QByteArray("POST") << QStringLiteral("texts.json") << 405;
         QTest::newRow("something else") << QByteArray("GET") << QStringLiteral("secret") << 404;
         QTest::newRow("no token") << QByteArray("GET") << QStringLiteral("/") << 404;
         QTest::newRow("another token")
@@ -213,6 +220,66 @@ private slots:
             refused += get(port, at(QString()), {}, QStringLiteral("127.0.0.5")).status == 429;
         QVERIFY(refused >= 5);
         QCOMPARE(get(port, at(QString()), {}, QStringLiteral("127.0.0.6")).status, 200);
+    }
+
+    // The room's view speaks the program's language, whatever the viewer's browser asks for: its page's
+    // words (an empty table in Korean, whose words are the page's own) and its refusals.
+    void theProgramsLanguageWhateverTheViewerAsks_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QByteArray>("acceptLanguage"); // none when empty
+        QTest::addColumn<QString>("refused");           // the answer to an address that is not there
+        const QString english =
+            QStringLiteral("No such address. Open the address or QR code the host showed again.");
+        const QString korean =
+            QStringLiteral("그런 주소는 없습니다. 진행자가 보여 준 주소나 QR 코드로 다시 여세요.");
+        QTest::newRow("Korean to an English phone")
+            << QStringLiteral("ko") << QByteArray("en-US,en;q=0.9") << korean;
+        QTest::newRow("English to a Korean phone")
+            << QStringLiteral("en") << QByteArray("ko-KR,ko") << english;
+        QTest::newRow("English to a browser that names none")
+            << QStringLiteral("en") << QByteArray() << english;
+    }
+    void theProgramsLanguageWhateverTheViewerAsks() {
+        QFETCH(QString, program);
+        QFETCH(QByteArray, acceptLanguage);
+        QFETCH(QString, refused);
+        platform::language::use(program);
+        const QByteArray header =
+            acceptLanguage.isEmpty() ? QByteArray() : "Accept-Language: " + acceptLanguage + "\r\n";
+        const Reply texts = testing::sendRaw(
+            port, testing::httpRequest(port, "GET", at(QStringLiteral("texts.json")), {}, {}, header));
+        const Reply missing = testing::sendRaw(
+            port, testing::httpRequest(port, "GET", at(QStringLiteral("nothing")), {}, {}, header));
+        platform::language::use(QStringLiteral("ko"));
+        QCOMPARE(texts.status, 200);
+        QCOMPARE(texts.headers.value("content-language"), program.toLatin1());
+        const QJsonObject table = QJsonDocument::fromJson(texts.body).object();
+        QCOMPARE(missing.text(), refused);
+        if (program == u"ko") {
+            QCOMPARE(table, QJsonObject());
+            return;
+        }
+        QCOMPARE(table.size(), qsizetype(remote::audiencePageTexts().sources.size()));
+        for (auto it = table.begin(); it != table.end(); ++it)
+            QVERIFY2(!testing::hasHangul(it.value().toString()), qPrintable(it.key()));
+        QCOMPARE(table[QStringLiteral("최대점수 %1")].toString(), QStringLiteral("Max score %1"));
+    }
+
+    // Every Korean text of the view and its overlay is marked and in the program's list of them, and both
+    // load the script that puts them into the program's language before their own.
+    void everyKoreanTextOfThePagesIsInTheirTable() {
+        platform::language::use(QStringLiteral("en"));
+        const QJsonObject table =
+            QJsonDocument::fromJson(get(port, at(QStringLiteral("texts.json"))).body).object();
+        platform::language::use(QStringLiteral("ko"));
+        testing::verifyPageInStepWithTable({QStringLiteral(":/audience/audience.html"),
+                                            QStringLiteral(":/audience/overlay.html"),
+                                            QStringLiteral(":/audience/audience.js")},
+                                           table);
+        for (const QString& page : {QString(), QStringLiteral("overlay")})
+            QVERIFY(get(port, at(page))
+                        .body.contains(
+                            "<script src=\"texts.js\" defer></script>\n<script src=\"audience.js\" defer>"));
     }
 
     // A hundred viewers all hear a change.

@@ -2,10 +2,13 @@
 // Copyright (C) 2026 Nuribit Play Lab
 // The teams' buzzers over the loopback, without a round and without a screen: what a team's address serves
 // and refuses (a refusal presses nothing), presses reaching the program in order, each team's pages hearing
-// their own team alone, addresses that end, and the pages the operator sees.
+// their own team alone, addresses that end, the pages the operator sees, and each page in its phone's
+// language.
+#include "page_texts.h"
 #include "quiz/buzzer_server.h"
 #include "remote_client.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -121,6 +124,14 @@ private slots:
                                    << 200 << none << QByteArray("#buzzer");
         QTest::newRow("its icon") << QByteArray("GET") << at(tokenB(), "icon.png") << ours << QByteArray()
                                   << 200 << none << QByteArray("PNG");
+        QTest::newRow("its words' script") << QByteArray("GET") << at(tokenA(), "texts.js") << ours
+                                           << QByteArray() << 200 << none << QByteArray("texts.json");
+        QTest::newRow("its words") << QByteArray("GET") << at(tokenB(), "texts.json") << ours << QByteArray()
+                                   << 200 << none << QByteArray("{}");
+        QTest::newRow("its words under an old token") << QByteArray("GET") << at(oldTokenA(), "texts.json")
+                                                      << ours << QByteArray() << 404 << none << QByteArray();
+        QTest::newRow("a POST to its words") << QByteArray("POST") << at(tokenA(), "texts.json") << page
+                                             << QByteArray() << 405 << none << QByteArray();
         // A team's picture under its own address only; looking at it changes nothing.
         QTest::newRow("its picture") << QByteArray("GET") << at(tokenA(), pictureAt(0)) << ours
                                      << QByteArray() << 200 << none << pictureOf(0).png;
@@ -279,6 +290,77 @@ private slots:
         QTRY_COMPARE(late.heard.size(), 2);
         QTRY_COMPARE(b.heard.last(), QStringLiteral(R"({"state":"locked"})"));
         QCOMPARE(a1.heard.size(), 2);
+    }
+
+    // Each page speaks its phone's language, whatever the program speaks: its own words (a table of them,
+    // empty for Korean), its title, what the program publishes for it and the answer to its press. Two
+    // phones of one team may speak two languages.
+    void eachPageInItsPhonesLanguage() {
+        const QByteArray english = "Accept-Language: en-US,en;q=0.9\r\n";
+        const auto getIn = [&](const QByteArray& path, const QByteArray& language) {
+            return testing::sendRaw(port, "GET " + path + " HTTP/1.1\r\nHost: " + host() + "\r\n" + language +
+                                              "\r\n");
+        };
+        const Reply table = getIn(at(tokenA(), "texts.json"), english);
+        QCOMPARE(table.headers.value("content-language"), QByteArray("en"));
+        QCOMPARE(QJsonDocument::fromJson(table.body)[QStringLiteral("연결이 끊겼습니다 — 다시 연결하는 중")]
+                     .toString(),
+                 QStringLiteral("Connection lost — reconnecting"));
+        QCOMPARE(getIn(at(tokenA(), "texts.json"), "Accept-Language: ko\r\n").body, QByteArray("{}"));
+        QCOMPARE(getIn(at(tokenA(), "texts.json"), {}).body, QByteArray("{}"));
+        const QString page = QString::fromUtf8(getIn(at(tokenB()), english).body);
+        QVERIFY2(page.contains(QStringLiteral("<html lang=\"en\">")) &&
+                     page.contains(QStringLiteral("<title>Buzzer for 소망</title>")),
+                 qPrintable(page));
+        const QString koreanPage = QString::fromUtf8(getIn(at(tokenB()), {}).body);
+        QVERIFY(koreanPage.contains(QStringLiteral("<html lang=\"ko\">")) &&
+                koreanPage.contains(QStringLiteral("<title>소망 버저</title>")));
+
+        // The program's words for the team, one text of the program standing for them, made in each
+        // page's language.
+        testing::PushListener englishPage, koreanPage2;
+        QVERIFY(englishPage.open(port, {}, at(tokenA(), "push"), {}, english));
+        QVERIFY(koreanPage2.open(port, {}, at(tokenA(), "push"), QStringLiteral("127.0.0.2")));
+        QTRY_COMPARE(server->phones().size(), 2);
+        server->publish(0, [] { return QCoreApplication::translate("quiz::BuzzerServer", "버저").toUtf8(); });
+        QTRY_COMPARE(englishPage.heard, QStringList{QStringLiteral("Buzzer")});
+        QTRY_COMPARE(koreanPage2.heard, QStringList{QStringLiteral("버저")});
+        // A page that comes later hears it in its own language; nothing is sent again when nothing changed.
+        testing::PushListener late;
+        QVERIFY(late.open(port, {}, at(tokenA(), "push"), QStringLiteral("127.0.0.3"), english));
+        QTRY_COMPARE(late.heard, QStringList{QStringLiteral("Buzzer")});
+        server->publish(0, [] { return QCoreApplication::translate("quiz::BuzzerServer", "버저").toUtf8(); });
+        QTest::qWait(50);
+        QCOMPARE(englishPage.heard.size(), 1);
+
+        server->onPress = [](int) {
+            return quiz::PressAnswer{
+                409, QCoreApplication::translate("quiz::BuzzerServer", "지금은 버저를 받지 않습니다.")};
+        };
+        const Reply answered =
+            testing::sendRaw(port, "POST " + at(tokenA(), "press") + " HTTP/1.1\r\n" + fromThePage() +
+                                       english + "Content-Length: 0\r\n\r\n");
+        QCOMPARE(answered.text(), QStringLiteral("The buzzers are not taking presses now."));
+        QCOMPARE(testing::sendRaw(port, press(tokenA())).text(),
+                 QStringLiteral("지금은 버저를 받지 않습니다."));
+        // Its refusals too, an old address's page in a browser included.
+        const Reply old = getIn(at(oldTokenA()), english + "Accept: text/html\r\n");
+        QCOMPARE(old.status, 404);
+        QVERIFY2(old.body.contains("lang=\"en\"") && old.body.contains("Ask the host for a new QR code."),
+                 old.body.constData());
+    }
+
+    // Every Korean text of the buzzer's page is marked and in the program's list of them.
+    void everyKoreanTextOfThePageIsInItsTable() {
+        const Reply table =
+            testing::sendRaw(port, "GET " + at(tokenA(), "texts.json") + " HTTP/1.1\r\nHost: " + host() +
+                                       "\r\nAccept-Language: en\r\n\r\n");
+        testing::verifyPageInStepWithTable(
+            {QStringLiteral(":/buzzer/buzzer.html"), QStringLiteral(":/buzzer/buzzer.js")},
+            QJsonDocument::fromJson(table.body).object());
+        QVERIFY(
+            testing::get(port, at(tokenA()))
+                .body.contains("<script src=\"texts.js\" defer></script>\n<script src=\"buzzer.js\" defer>"));
     }
 
     // New QR codes: a team whose token changed, or that is gone, loses its pages at once with the code that

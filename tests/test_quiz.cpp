@@ -368,6 +368,61 @@ private slots:
         quiz::removeFromPhone();
     }
 
+    // Phones whose browsers ask for English, while the program speaks Korean: a team's buzzer page hears
+    // its state and its press's answer in English, beside a Korean phone of the same team, and the
+    // operator's phone its quiz answers; what the press and the actions do stays the program's.
+    void phonesThatSpeakEnglish() {
+        const QByteArray english = "Accept-Language: en-US,en;q=0.9\r\n";
+        quiz::PhoneBuzzers& phones = Quiz::instance().phoneBuzzers();
+        phones.setListenAddress(QHostAddress::LocalHost);
+        QVERIFY(phones.setOn(true));
+        const quint16 port = phones.server().port();
+        const QByteArray team = QUrl(phones.address(2)).path().toLatin1();
+        const auto pressIn = [&](const QByteArray& language) {
+            return testing::sendRaw(port,
+                                    testing::httpRequest(port, "POST", team + "press", {}, {}, language));
+        };
+        const auto statusOf = [](const testing::PushListener& page) {
+            return page.heard.isEmpty()
+                       ? QString()
+                       : QJsonDocument::fromJson(page.heard.last().toUtf8())[u("status")].toString();
+        };
+        testing::PushListener englishPage, koreanPage;
+        QVERIFY(englishPage.open(port, {}, team + "push", {}, english));
+        QVERIFY(koreanPage.open(port, {}, team + "push", u("127.0.0.2")));
+        QTRY_COMPARE(statusOf(englishPage), u("The buzzers are closed"));
+        QTRY_COMPARE(statusOf(koreanPage), u("버저가 닫혀 있습니다"));
+        QCOMPARE(pressIn(english).text(), u("The buzzers are not open yet"));
+        keyOnTheBoard(Qt::Key_F9);
+        QTRY_COMPARE(statusOf(englishPage), u("Buzz now!"));
+        QCOMPARE(pressIn(english).text(), u("You were first! Answer now"));
+        QCOMPARE(Quiz::instance().round().winner(), 2);
+        QVERIFY2(Quiz::instance().lastSaid().contains(u("먼저 눌렀습니다")),
+                 qPrintable(Quiz::instance().lastSaid()));
+        QTRY_COMPARE(statusOf(koreanPage), u("먼저 눌렀습니다! 답하세요"));
+        QTRY_COMPARE(statusOf(englishPage), u("You were first! Answer now"));
+        QVERIFY(phones.setOn(false));
+
+        quiz::addToPhone();
+        remote::RaceBoardLink link;
+        remote::Server server(link);
+        QVERIFY(server.start(QHostAddress::LocalHost, 0));
+        server.pairing().open();
+        const auto ask = [&](const QByteArray& path, const QByteArray& body, const QByteArray& session) {
+            return testing::sendRaw(
+                server.port(), testing::httpRequest(server.port(), "POST", path, body, session, english));
+        };
+        const QByteArray session =
+            ask("/api/pair", R"({"secret":")" + server.pairing().secret().toLatin1() + R"("})", {}).session();
+        QCOMPARE(ask("/api/part/quiz/length", R"({"seconds":45})", session).text(), u("Timer length: 45 s"));
+        QCOMPARE(ask("/api/part/quiz/length", R"({"seconds":601})", session).text(),
+                 u("The timer can be 1 to 600 seconds long."));
+        QCOMPARE(ask("/api/part/quiz/explode", {}, session).text(),
+                 u("No such request. Nothing was changed."));
+        QCOMPARE(Quiz::instance().timer().length(), 45);
+        quiz::removeFromPhone();
+    }
+
     // The audience view shows the timer and the team that pressed first, as the board does.
     void theAudienceSeesWhatTheBoardShows() {
         quiz::addToAudience();

@@ -3,6 +3,7 @@
 // The phone remote on the race board: the entry rules, the race, the celebration and the save through the
 // board's operations; the laptop's own entry box left alone; the push of the laptop's changes; and how the
 // operator turns it on and off. (The server alone, without a board, is tested in test_remote_server.)
+#include "board/said.h"
 #include "board_builders.h"
 #include "desk/desk.h"
 #include "remote/pairing.h"
@@ -13,6 +14,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -234,6 +236,26 @@ private slots:
             QStringLiteral("+25"));
         QVERIFY(desk.findChildren<QTimer*>().isEmpty());
         QVERIFY(server->findChildren<QTimer*>(Qt::FindDirectChildrenOnly).isEmpty());
+    }
+
+    // Points from a phone whose browser asks for English: the board's change happens in the program's
+    // language, so the operator's window, which writes its words as the board tells it, stays in it;
+    // only the answer is the phone's.
+    void anEnglishPhoneLeavesTheDeskInTheProgramsLanguage() {
+        const QByteArray session = pairPhone();
+        desk::Desk desk;
+        const Reply reply = testing::sendRaw(
+            port, testing::httpRequest(port, "POST", "/api/points", R"({"team":1,"points":"25"})", session,
+                                       "Accept-Language: en-US,en;q=0.9\r\n"));
+        QCOMPARE(reply.status, 200);
+        QCOMPARE(desk.findChild<QLabel*>(QStringLiteral("pending2"))->text(), QStringLiteral("+25"));
+        namespace ops = board::operations;
+        QCOMPARE(desk.findChild<QLabel*>(QStringLiteral("status"))->text(), ops::boardState(ops::view()));
+        const auto* record = desk.findChild<QListWidget*>(QStringLiteral("record"));
+        const game::Evening& evening = ops::evening();
+        QVERIFY(!evening.events().isEmpty());
+        QCOMPARE(record->item(0)->text(),
+                 ops::recordLine(evening, static_cast<int>(evening.events().size() - 1)));
     }
 
     // "12\n" is no number on the phone, as it is none in the board's entry box.

@@ -15,11 +15,18 @@
 
 namespace {
 
-// Runs the browser script to its end, the board answering all the while on this thread.
-bool runBrowser(const QString& address, const QString& code, const QString& shots) {
+// Runs the browser script to its end, the board answering all the while on this thread. The phone's
+// browser asks for the languages given ("en-US,en"), Korean when none.
+bool runBrowser(const QString& address, const QString& code, const QString& shots,
+                const QString& languages = {}) {
     QTemporaryDir profile;
     QProcess browser;
     browser.setProcessChannelMode(QProcess::ForwardedChannels);
+    if (!languages.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PHONE_LANGUAGES"), languages);
+        browser.setProcessEnvironment(environment);
+    }
     QStringList arguments = {qEnvironmentVariable("REMOTE_BROWSER_SCRIPT"), address, code, profile.path()};
     if (!shots.isEmpty())
         arguments << shots;
@@ -82,10 +89,12 @@ private slots:
         QCOMPARE(b.Add_Score(2), -12);
         QCOMPARE(g.Team_Score(2), 112);
 
-        // A second phone pairs through the QR code's address and takes the first one's place.
+        // A second phone, set to English, pairs through the QR code's address and takes the first one's
+        // place: its page and the program's answers are in English, the board stays Korean.
         QTest::keyClick(b.window.get(), Qt::Key_F3);
         const QString session = r.server().pairing().session();
-        QVERIFY(runBrowser(r.address(), QStringLiteral("#k=") + r.server().pairing().secret(), {}));
+        QVERIFY(runBrowser(r.address(), QStringLiteral("#k=") + r.server().pairing().secret(), shots,
+                           QStringLiteral("en-US,en")));
         QVERIFY(!r.panel());
         QVERIFY(r.server().pairing().session() != session);
 

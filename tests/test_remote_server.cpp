@@ -2,13 +2,17 @@
 // Copyright (C) 2026 Nuribit Play Lab
 // The phone remote's server without a board and without a screen: a fake board link records which
 // operation a request reached. Pairing and sessions, every kind of refusal, the request reader's edges,
-// the cookie, the budgets of requests and connections, and the push to the phone.
+// the cookie, the budgets of requests and connections, the push to the phone, and the phone's language.
+#include "page_texts.h"
+#include "platform/language.h"
 #include "remote/admission.h"
 #include "remote/http.h"
+#include "remote/page_texts.h"
 #include "remote/pairing.h"
 #include "remote/server.h"
 #include "remote_client.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTest>
@@ -39,7 +43,13 @@ public:
         return view;
     }();
     QStringList ran;
-    remote::BoardView view() const override { return board; }
+    // What the board is doing, in the program's words: a text of the program with its English
+    // translation stands for them, to see that the view is made in the phone's language.
+    remote::BoardView view() const override {
+        remote::BoardView shown = board;
+        shown.status = QCoreApplication::translate("remote::Server", "연결되었습니다.");
+        return shown;
+    }
     remote::Answer givePoints(int slot, const QString& points) override {
         ran << QStringLiteral("points %1 %2").arg(slot).arg(points);
         return {200, QStringLiteral("더했습니다.")};
@@ -67,6 +77,12 @@ QByteArray wrongCode(const remote::Pairing& pairing) {
 
 QByteArray codeBody(const QByteArray& code) {
     return R"({"code":")" + code + R"("})";
+}
+
+constexpr QByteArrayView englishPhone = "Accept-Language: en-US,en;q=0.9\r\n";
+
+QString statusIn(const QByteArray& state) {
+    return QJsonDocument::fromJson(state)[QStringLiteral("status")].toString();
 }
 
 } // namespace
@@ -326,6 +342,7 @@ private slots:
         QTest::newRow("climbing path") << "GET /../app.js HTTP/1.1\r\n" + host + "\r\n" << 404 << "";
         QTest::newRow("resource path") << "GET /:/remote/app.js HTTP/1.1\r\n" + host + "\r\n" << 404 << "";
         QTest::newRow("unknown action") << change("/api/delete", "{}", page) << 404 << "";
+        QTest::newRow("posting to the page's words") << change("/texts.json", "{}", page) << 404 << "";
         QTest::newRow("other method") << "PUT /api/start HTTP/1.1\r\n" + host + "Cookie: %1\r\n\r\n"
                                       << 404 << "";
         QTest::newRow("host by name")
@@ -748,6 +765,109 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(lastName().endsWith(u"299"), 5000);
     }
+    // The page's own words come from the program in the phone's language: their table for a phone that
+    // asks for English, an empty one for a Korean phone or one that names no language, whose page stays
+    // as it is written. Anyone may read it, as the page: it holds nothing of the board.
+    void thePagesWordsInThePhonesLanguage_data() {
+        QTest::addColumn<QByteArray>("acceptLanguage"); // the header's value; none when empty
+        QTest::addColumn<QByteArray>("language");
+        QTest::newRow("English") << QByteArray("en-US,en;q=0.9") << QByteArray("en");
+        QTest::newRow("Korean") << QByteArray("ko") << QByteArray("ko");
+        QTest::newRow("Korean before English") << QByteArray("ko-KR,ko;q=0.9,en;q=0.8") << QByteArray("ko");
+        QTest::newRow("none named") << QByteArray() << QByteArray("ko");
+    }
+    void thePagesWordsInThePhonesLanguage() {
+        QFETCH(QByteArray, acceptLanguage);
+        QFETCH(QByteArray, language);
+        const QByteArray header =
+            acceptLanguage.isEmpty() ? QByteArray() : "Accept-Language: " + acceptLanguage + "\r\n";
+        const Reply reply = testing::sendRaw(
+            port, testing::httpRequest(port, "GET", "/texts.json", {}, {}, header), stranger);
+        QCOMPARE(reply.status, 200);
+        QCOMPARE(reply.headers.value("content-language"), language);
+        const QJsonObject table = QJsonDocument::fromJson(reply.body).object();
+        if (language == "ko") {
+            QCOMPARE(table, QJsonObject());
+            return;
+        }
+        QCOMPARE(table.size(), qsizetype(remote::phonePageTexts().sources.size()));
+        for (auto it = table.begin(); it != table.end(); ++it)
+            QVERIFY2(!testing::hasHangul(it.value().toString()), qPrintable(it.key()));
+        QCOMPARE(table[QStringLiteral("되돌리기")].toString(), QStringLiteral("Undo"));
+        QCOMPARE(table[QStringLiteral("%1 팀이 먼저 눌렀습니다")].toString(),
+                 QStringLiteral("%1 buzzed first"));
+        QVERIFY(board->ran.isEmpty());
+    }
+
+    // Every Korean text of the page is marked and in the program's list of them, and the page loads the
+    // script that puts them into its language before its own.
+    void everyKoreanTextOfThePageIsInItsTable() {
+        const QJsonObject table =
+            QJsonDocument::fromJson(
+                testing::sendRaw(port, testing::httpRequest(port, "GET", "/texts.json", {}, {},
+                                                            englishPhone.toByteArray()))
+                    .body)
+                .object();
+        testing::verifyPageInStepWithTable(
+            {QStringLiteral(":/remote/index.html"), QStringLiteral(":/remote/app.js")}, table);
+        const Reply page = get(port, "/");
+        QVERIFY(
+            page.body.contains("<script src=\"/texts.js\" defer></script>\n<script src=\"/app.js\" defer>"));
+        const Reply script = get(port, "/texts.js");
+        QCOMPARE(script.status, 200);
+        QVERIFY(script.headers.value("content-type").startsWith("text/javascript"));
+        QVERIFY(script.body.contains("texts.json"));
+    }
+
+    // A phone whose browser asks for English is answered in English while the program speaks Korean: the
+    // server's own words, the board's, and the board pushed to its pages, in the language it asked for
+    // last. A request that names no language is answered in Korean and leaves the push as it was.
+    void anEnglishPhoneOnAKoreanBoard() {
+        QCOMPARE(platform::language::current(), QStringLiteral("ko"));
+        const QByteArray english = englishPhone.toByteArray();
+        server->pairing().open();
+        const Reply paired = testing::sendRaw(
+            port, testing::httpRequest(port, "POST", "/api/pair",
+                                       R"({"secret":")" + server->pairing().secret().toLatin1() + R"("})", {},
+                                       english));
+        QCOMPARE(paired.text(), QStringLiteral("Connected."));
+        const QByteArray session = paired.session();
+        QCOMPARE(statusIn(testing::sendRaw(
+                              port, testing::httpRequest(port, "GET", "/api/state", {}, session, english))
+                              .body),
+                 QStringLiteral("Connected."));
+        QCOMPARE(statusIn(get(port, "/api/state", session).body), QStringLiteral("연결되었습니다."));
+
+        testing::PushListener page;
+        QVERIFY(page.open(port, session));
+        QTRY_COMPARE_WITH_TIMEOUT(page.heard.size(), 1, 3000);
+        QCOMPARE(statusIn(page.heard.last().toUtf8()), QStringLiteral("Connected."));
+
+        // Refusals too, even of a request too large to be read.
+        const Reply noSuchPart = testing::sendRaw(
+            port, testing::httpRequest(port, "POST", "/api/part/quiz/timer", "{}", session, english));
+        QCOMPARE(noSuchPart.status, 404);
+        QCOMPARE(noSuchPart.text(), QStringLiteral("No such request. Nothing was changed."));
+        QCOMPARE(post(port, "/api/part/quiz/timer", "{}", session).text(),
+                 QStringLiteral("그런 요청은 없습니다. 아무것도 바꾸지 않았습니다."));
+        const Reply tooLarge = testing::sendRaw(
+            port, testing::httpRequest(port, "POST", "/api/start", QByteArray(2000, 'x'), session, english));
+        QCOMPARE(tooLarge.status, 413);
+        QCOMPARE(tooLarge.text(), QStringLiteral("The request is too large. Nothing was changed."));
+        QVERIFY(board->ran.isEmpty());
+
+        // The phone asks for Korean now: its pages hear the board in Korean.
+        QCOMPARE(testing::sendRaw(port, testing::httpRequest(port, "GET", "/api/state", {}, session,
+                                                             "Accept-Language: ko-KR,ko\r\n"))
+                     .status,
+                 200);
+        board->board.teams[0].pending = 3;
+        server->boardChanged();
+        QTRY_COMPARE_WITH_TIMEOUT(page.heard.size(), 2, 3000);
+        QCOMPARE(statusIn(page.heard.last().toUtf8()), QStringLiteral("연결되었습니다."));
+        QCOMPARE(platform::language::current(), QStringLiteral("ko"));
+    }
+
     void theHandshakeAndItsFrames() {
         // RFC 6455's own example.
         QCOMPARE(remote::PushChannel::acceptOf("dGhlIHNhbXBsZSBub25jZQ=="),

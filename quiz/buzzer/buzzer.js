@@ -5,9 +5,10 @@
 // shown as sent) and sends one thing: a press. The press goes on pointerdown, not on click, which waits
 // for the finger to lift: in a race for the first press those milliseconds decide. When the program is
 // gone it says so and comes back by itself; when the program has ended this address, it says that and
-// stays quiet.
+// stays quiet. Its own words are in the phone's language (texts.js).
 (() => {
   const $ = (id) => document.getElementById(id);
+  const { t } = texts;
   const base = location.pathname.replace(/[^/]*$/, '');
   const button = $('buzzer');
   const looks = ['open', 'closed', 'first', 'locked', 'listed'];
@@ -34,7 +35,7 @@
   function render(view) {
     if (typeof view.name === 'string') {
       $('name').textContent = view.name;
-      document.title = `${view.name} 버저`;
+      document.title = t('%1 버저', view.name);
     }
     paint(view.colour, view.textColour);
     // The team's picture on its button; its address changes with it, so the same one is fetched once.
@@ -53,7 +54,7 @@
     document.body.classList.add('ended');
     button.className = 'closed';
     button.disabled = true;
-    show('이 버저 주소는 더 쓸 수 없습니다. 진행자에게 새 QR 코드를 받으세요.');
+    show(t('이 버저 주소는 더 쓸 수 없습니다. 진행자에게 새 QR 코드를 받으세요.'));
   }
 
   async function press(event) {
@@ -71,7 +72,7 @@
       if (response.status === 404) end();
       else show(answer.message || answer.error || '');
     } catch (e) {
-      show('버저를 보내지 못했습니다 — 연결을 확인하세요');
+      show(t('버저를 보내지 못했습니다 — 연결을 확인하세요'));
     } finally {
       pressing = false;
     }
@@ -104,7 +105,7 @@
         return;
       }
       document.body.classList.add('away');
-      show('연결이 끊겼습니다 — 다시 연결하는 중');
+      show(t('연결이 끊겼습니다 — 다시 연결하는 중'));
       // Soon at first, then every five seconds, for as long as it takes: the program may come back.
       retry = Math.min(retry + 1, 5);
       setTimeout(listen, retry * 1000);

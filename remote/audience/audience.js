@@ -3,9 +3,10 @@
 'use strict';
 // The audience view: the board as the room sees it, live. It only listens: what it is sent is what the
 // projector shows, and it sends nothing but the answers browsers give by themselves. When the program is
-// gone it says so and comes back by itself.
+// gone it says so and comes back by itself. Its words are in the program's language (texts.js).
 (() => {
   const $ = (id) => document.getElementById(id);
+  const { t } = texts;
   const base = location.pathname.replace(/[^/]*$/, '');
   const overlay = document.body.classList.contains('overlay');
   let retry = 0;
@@ -44,12 +45,12 @@
     const list = $('teams');
     if (!view.open) {
       list.replaceChildren();
-      if (!overlay) $('status').textContent = '점수판이 아직 열리지 않았습니다';
+      if (!overlay) $('status').textContent = t('점수판이 아직 열리지 않았습니다');
       if ($('max')) $('max').textContent = '';
       return;
     }
     $('status').textContent = '';
-    if ($('max')) $('max').textContent = `최대점수 ${view.max}`;
+    if ($('max')) $('max').textContent = t('최대점수 %1', view.max);
     if (list.children.length !== view.teams.length) list.replaceChildren(...view.teams.map(row));
     document.body.style.setProperty('--rows', String(Math.max(view.teams.length, 1)));
     view.teams.forEach((team, i) => {
@@ -82,12 +83,12 @@
     socket.onopen = () => { retry = 0; };
     socket.onmessage = (event) => render(JSON.parse(event.data));
     socket.onclose = () => {
-      $('status').textContent = '연결이 끊겼습니다 — 다시 연결하는 중';
+      $('status').textContent = t('연결이 끊겼습니다 — 다시 연결하는 중');
       // Soon at first, then every five seconds, for as long as it takes: the program may come back.
       retry = Math.min(retry + 1, 5);
       setTimeout(listen, retry * 1000);
     };
   }
 
-  listen();
+  texts.ready.then(listen);
 })();

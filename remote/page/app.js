@@ -3,9 +3,10 @@
 'use strict';
 // The phone's side of the remote: pair once, then show the board as the laptop pushes it and send what
 // the operator does. The program decides everything, its colours and its words included; this page only
-// shows its answers.
+// shows its answers. Its own words come in the phone's language (texts.js).
 (() => {
   const $ = (id) => document.getElementById(id);
+  const { t } = texts;
   let board = null;
   let socket = null;
   let retries = 0;
@@ -24,7 +25,9 @@
       const answer = await response.json().catch(() => ({}));
       return { status: response.status, text: answer.message || answer.error || '' };
     } catch (e) {
-      return { status: 0, text: '노트북에 닿지 않습니다. 같은 와이파이에 있는지 확인하세요.' };
+      return {
+        status: 0, text: t('노트북에 닿지 않습니다. 같은 와이파이에 있는지 확인하세요.'),
+      };
     }
   }
 
@@ -33,7 +36,7 @@
     $('pairing').hidden = false;
     $('board').hidden = true;
     $('commands').hidden = true;
-    $('status').textContent = '연결되어 있지 않습니다';
+    $('status').textContent = t('연결되어 있지 않습니다');
     $('status').className = '';
     if (note) say(note, false);
   }
@@ -58,7 +61,7 @@
     if (!(b.awards || []).length) {
       const none = document.createElement('li');
       none.className = 'none';
-      none.textContent = '아직 준 점수가 없습니다.';
+      none.textContent = t('아직 준 점수가 없습니다.');
       $('awards').append(none);
     }
     renderQuiz((b.parts || {}).quiz);
@@ -83,13 +86,15 @@
   function renderQuiz(q) {
     $('quiz').hidden = !q;
     if (!q) return;
-    const timer = { running: `${q.seconds}초`, paused: `${q.seconds}초 (멈춤)`, timeup: '시간 종료!' };
-    $('quiz-seconds').textContent = timer[q.timer] || `꺼짐 · ${q.length}초`;
+    const timer = {
+      running: t('%1초', q.seconds), paused: t('%1초 (멈춤)', q.seconds), timeup: t('시간 종료!'),
+    };
+    $('quiz-seconds').textContent = timer[q.timer] || t('꺼짐 · %1초', q.length);
     $('quiz-seconds').className = q.marked || q.timer === 'timeup' ? 'marked' : '';
     if (document.activeElement !== $('quiz-length')) $('quiz-length').value = q.length;
-    const buzzers = { open: '열림', won: `${q.winner} 팀이 먼저 눌렀습니다` };
-    $('quiz-buzzers').textContent = buzzers[q.buzzers] || '닫힘';
-    $('quiz-open').textContent = q.buzzers === 'closed' ? '버저 열기' : '버저 닫기';
+    const buzzers = { open: t('열림'), won: t('%1 팀이 먼저 눌렀습니다', q.winner) };
+    $('quiz-buzzers').textContent = buzzers[q.buzzers] || t('닫힘');
+    $('quiz-open').textContent = q.buzzers === 'closed' ? t('버저 열기') : t('버저 닫기');
     $('quiz-correct').disabled = q.buzzers !== 'won';
     $('quiz-wrong').disabled = q.buzzers !== 'won';
     $('quiz-presses').replaceChildren(...q.presses.map((p, i) => {
@@ -117,10 +122,14 @@
     row.innerHTML = '<div class="team-head"><span class="who"><img class="picture" alt="" hidden>' +
       '<span class="name"></span></span><span><span class="score"></span>' +
       '<span class="pending"></span></span></div>' +
-      '<form class="give" autocomplete="off"><button type="button" class="sign" aria-label="부호 바꾸기">±</button>' +
-      '<input inputmode="decimal" maxlength="12" placeholder="점수" aria-label="줄 점수">' +
-      '<button type="submit" class="add">주기</button></form>';
+      '<form class="give" autocomplete="off"><button type="button" class="sign">±</button>' +
+      '<input inputmode="decimal" maxlength="12">' +
+      '<button type="submit" class="add"></button></form>';
     const input = row.querySelector('input');
+    row.querySelector('.sign').setAttribute('aria-label', t('부호 바꾸기'));
+    input.placeholder = t('점수');
+    input.setAttribute('aria-label', t('줄 점수'));
+    row.querySelector('.add').textContent = t('주기');
     row.querySelector('.sign').addEventListener('click', () => {
       input.value = input.value.startsWith('-') ? input.value.slice(1) : '-' + input.value;
       input.focus();
@@ -149,7 +158,7 @@
     socket.onclose = () => {
       socket = null;
       if (!board) return;
-      $('status').textContent = '연결이 끊겼습니다. 다시 잇는 중…';
+      $('status').textContent = t('연결이 끊겼습니다. 다시 잇는 중…');
       // Bounded: after a minute of failures the operator reloads the page.
       if (++retries <= 30) setTimeout(start, 2000);
     };
@@ -164,7 +173,7 @@
       return;
     }
     if (response.status !== 200) {
-      showPairing(board ? '이 휴대폰의 연결이 끝났습니다. 다시 연결하세요.' : '');
+      showPairing(board ? t('이 휴대폰의 연결이 끝났습니다. 다시 연결하세요.') : '');
       return;
     }
     render(await response.json());
@@ -204,11 +213,9 @@
   $('quiz-mute').addEventListener('change', () => quiz('mute', { on: $('quiz-mute').checked })());
 
   // The QR code carries the pairing secret after '#', which never leaves the phone except to pair.
+  // The secret leaves the address bar at once; the page speaks its language before it shows anything
+  // the program says.
   const secret = new URLSearchParams(location.hash.slice(1)).get('k');
-  if (secret) {
-    history.replaceState(null, '', '/');
-    pairWith({ secret });
-  } else {
-    start();
-  }
+  if (secret) history.replaceState(null, '', '/');
+  texts.ready.then(() => (secret ? pairWith({ secret }) : start()));
 })();
