@@ -10,6 +10,8 @@
 #include "platform/program.h"
 #include "platform/window_order.h"
 
+#include <QCoreApplication>
+
 namespace board {
 
 using platform::CommandButton;
@@ -166,8 +168,9 @@ void main::defineControls() {
     Command1(CommandBar::End)->setPicture(picture("exit.gif"));
     Command1(CommandBar::End)->setBackColor(white);
     Command1(CommandBar::End)->setFlat(true);
-    Label7 = new Label(Frame1, 2430, 690, 5865, 240,
-                       QStringLiteral("Copyright ⓒ 2026 누리빛 놀이연구소. GNU GPL v3+"));
+    Label7 =
+        new Label(Frame1, 2430, 690, 5865, 240,
+                  QCoreApplication::translate("board", "Copyright ⓒ 2026 누리빛 놀이연구소. GNU GPL v3+"));
     Label7->setFont(platform::font(Face::Gulim, 9.75));
     Label7->setForeColor(white);
     Label7->setTransparent();
@@ -175,11 +178,14 @@ void main::defineControls() {
 
     Frame2 = new Frame(Frame1, 7050, 60, 3195, 615);
     Frame2->setBackColor(black);
-    Label6 = stripLabel(Frame2, 30, 1155, QStringLiteral("최대점수값"));
+    Label6 = stripLabel(Frame2, 30, 1155, QCoreApplication::translate("board", "최대점수값"));
     Text4 = readOut(Frame2, 30, 1185, QStringLiteral("9999"));
     Command3 = arrowButton(Frame2, 1230, 210, QStringLiteral("▲"));
     Command4 = arrowButton(Frame2, 1230, 390, QStringLiteral("▼"));
-    Label8 = stripLabel(Frame2, 1710, 1095, QStringLiteral("달리는 속도"));
+    // The strip's label is shorter than the dialog's in a language whose words are longer.
+    Label8 =
+        stripLabel(Frame2, 1710, 1095,
+                   QCoreApplication::translate("board", "달리는 속도", "the settings strip, 73 pixels wide"));
     Text5 = readOut(Frame2, 1710, 1035, QStringLiteral("50"));
     Command5 = arrowButton(Frame2, 2760, 210, QStringLiteral("▲"));
     Command6 = arrowButton(Frame2, 2760, 390, QStringLiteral("▼"));
@@ -192,22 +198,23 @@ void main::defineControls() {
     Picture2 = new Frame(w, 750, 9600, 5535, 3945, QString(), Frame::Border::Single);
     Picture2->setBackColor(buttonGrey);
     Picture2->hide();
-    Label1 = dialogLabel(Picture2, 90, 90, 5355, 495, QStringLiteral("점수판 설정"), 20.25, true,
-                         Qt::AlignHCenter);
-    Label2 =
-        dialogLabel(Picture2, 180, 930, 2715, 405, QStringLiteral("달리는 속도"), 15.75, true, Qt::AlignLeft);
+    Label1 = dialogLabel(Picture2, 90, 90, 5355, 495, QCoreApplication::translate("board", "점수판 설정"),
+                         20.25, true, Qt::AlignHCenter);
+    Label2 = dialogLabel(Picture2, 180, 930, 2715, 405, QCoreApplication::translate("board", "달리는 속도"),
+                         15.75, true, Qt::AlignLeft);
     Text2 = dialogBox(Picture2, 3780, 870, QStringLiteral("1"));
-    Label3 =
-        dialogLabel(Picture2, 570, 1410, 4605, 225,
-                    QStringLiteral("숫자가 작을 수록 빨리 달립니다. [1-1000]"), 0, false, Qt::AlignRight);
-    Label4 = dialogLabel(Picture2, 210, 1980, 2715, 405, QStringLiteral("최대 점수값"), 15.75, true,
-                         Qt::AlignLeft);
+    Label3 = dialogLabel(Picture2, 570, 1410, 4605, 225,
+                         QCoreApplication::translate("board", "숫자가 작을 수록 빨리 달립니다. [1-1000]"), 0,
+                         false, Qt::AlignRight);
+    Label4 = dialogLabel(Picture2, 210, 1980, 2715, 405, QCoreApplication::translate("board", "최대 점수값"),
+                         15.75, true, Qt::AlignLeft);
     Text3 = dialogBox(Picture2, 3810, 1920, QStringLiteral("500"));
-    Label5 = dialogLabel(Picture2, 570, 2460, 4605, 225,
-                         QStringLiteral("최대 점수값에 따라 각 팀별 점수 길이가 달라집니다"), 0, false,
-                         Qt::AlignRight);
+    Label5 =
+        dialogLabel(Picture2, 570, 2460, 4605, 225,
+                    QCoreApplication::translate("board", "최대 점수값에 따라 각 팀별 점수 길이가 달라집니다"),
+                    0, false, Qt::AlignRight);
     Command2 = new CommandButton(Picture2, 420, 3030, 4785, 675);
-    Command2->setCaption(QStringLiteral("설정합니다"));
+    Command2->setCaption(QCoreApplication::translate("board", "설정합니다"));
     Command2->setFont(platform::font(Face::Gulim, 20.25));
     Command2->setBackColor(rgb(224, 224, 224));
     platform::stackTopmostFirst({Command2, Text3, Text2, Label5, Label4, Label3, Label2, Label1});

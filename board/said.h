@@ -4,10 +4,12 @@
 
 #include "operations.h"
 
-// What the board's operations came to, in the Korean the operator reads on any hand (the board's note,
+// What the board's operations came to, in the words the operator reads on any hand (the board's note,
 // the phone, the operator's window): one text for each outcome, here and nowhere else, saying what
-// happened or why nothing did. With them the few other words every hand shows alike: a team's points
-// with their sign, a line of the evening's record, what the board is doing.
+// happened or why nothing did. In the language the program speaks (Korean its own), or in the one a hand
+// asks for (platform::language::Speaking around the call): each text is looked up when it is said. With them
+// the few other words every hand shows alike: a team's points with their sign, a line of the evening's
+// record, what the board is doing.
 namespace board::operations {
 
 QString said(Busy busy);

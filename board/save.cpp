@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/program.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace board {
@@ -18,22 +19,24 @@ namespace board {
 namespace {
 
 QString refusedName() {
-    return QStringLiteral(
-        "이 이름으로는 저장할 수 없습니다.\n"
-        "점수판 이름에는 '/'나 '\\' 같은 폴더 구분 문자, '..', 제어 문자를 쓸 수 없습니다.\n"
-        "다시 저장하면서 다른 이름을 넣으세요.");
+    return QCoreApplication::translate(
+        "board", "이 이름으로는 저장할 수 없습니다.\n"
+                 "점수판 이름에는 '/'나 '\\' 같은 폴더 구분 문자, '..', 제어 문자를 쓸 수 없습니다.\n"
+                 "다시 저장하면서 다른 이름을 넣으세요.");
 }
 
 QString scoreTooLarge(const QString& team) {
-    return QStringLiteral("'%1' 팀의 점수와 아직 더하지 않은 점수를 합하면 너무 커서 저장할 수 없습니다.\n"
-                          "저장하지 않았습니다. 전에 저장한 파일은 그대로 있습니다.")
+    return QCoreApplication::translate(
+               "board", "'%1' 팀의 점수와 아직 더하지 않은 점수를 합하면 너무 커서 저장할 수 없습니다.\n"
+                        "저장하지 않았습니다. 전에 저장한 파일은 그대로 있습니다.")
         .arg(team);
 }
 
 QString writeFailed(const QString& fileName, const QString& reason) {
-    return QStringLiteral("점수판을 저장하지 못했습니다: %1\n"
-                          "프로그램 폴더에 쓸 수 없거나, 디스크가 가득 찼거나, 쓸 수 없는 이름입니다.\n"
-                          "전에 저장한 파일은 그대로 있습니다.\n\n(%2)")
+    return QCoreApplication::translate(
+               "board", "점수판을 저장하지 못했습니다: %1\n"
+                        "프로그램 폴더에 쓸 수 없거나, 디스크가 가득 찼거나, 쓸 수 없는 이름입니다.\n"
+                        "전에 저장한 파일은 그대로 있습니다.\n\n(%2)")
         .arg(fileName, reason);
 }
 
@@ -41,7 +44,8 @@ QString namesChanged(const std::vector<game::NameChange>& changes) {
     QStringList lines;
     for (const game::NameChange& change : changes)
         lines << QStringLiteral("%1  →  %2").arg(change.name, change.stored);
-    return QStringLiteral("다음 팀 이름은 점수판 파일에 그대로 쓸 수 없어서 바꾸어 저장했습니다.\n\n") +
+    return QCoreApplication::translate(
+               "board", "다음 팀 이름은 점수판 파일에 그대로 쓸 수 없어서 바꾸어 저장했습니다.\n\n") +
            lines.join(u'\n');
 }
 
@@ -71,8 +75,9 @@ operations::Saved main::askAndSave() {
     platform::Dialogs& dialogs = platform::Dialogs::current();
     bool typedNow = false;
     if (g.Save_Name.isEmpty()) {
-        const std::optional<QString> answer = dialogs.InputBoxOrCancel(
-            QStringLiteral("저장할 이름을 넣으세요"), QStringLiteral("데이타 저장"), QString());
+        const std::optional<QString> answer =
+            dialogs.InputBoxOrCancel(QCoreApplication::translate("board", "저장할 이름을 넣으세요"),
+                                     QCoreApplication::translate("board", "데이타 저장"), QString());
         if (!answer)
             return saveReport(operations::Saved::Outcome::Cancelled, {}, {});
         if (!game::isSafeBoardName(*answer)) {
@@ -109,7 +114,7 @@ operations::Saved main::saveUnderItsName() {
         saved.notes << namesChanged(text.changedNames);
     saved.notes << extensions::boardSaved();
     saved.messages = saved.notes;
-    saved.messages << QStringLiteral("저장이 완료되었습니다.");
+    saved.messages << QCoreApplication::translate("board", "저장이 완료되었습니다.");
     if (!notKeptWhy.isEmpty()) {
         saved.notes << game::notKept(notKeptWhy);
         saved.messages << saved.notes.last();

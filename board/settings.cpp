@@ -96,7 +96,8 @@ void main::Label7_Click() {
         if (platform::Browser::current().Open(QUrl(publisherAddress())))
             return;
         platform::Dialogs::current().MsgBox(
-            QStringLiteral(
+            QCoreApplication::translate(
+                "board",
                 "웹 브라우저를 시작할 수 없습니다.\n브라우저의 주소 창에 %1 을(를) 직접 입력해 주십시오.")
                 .arg(publisherAddress()));
     });
@@ -120,8 +121,9 @@ void main::connectSettingsDialog() {
                 Command2_Click();
         });
     new platform::DoubleClickWatcher(Frame2, [this] { showSettingsDialog(); });
-    Frame2->setToolTip(QStringLiteral("두 번 누르거나 F4 키를 누르면 점수판 설정 창이 열립니다"));
-    Picture2->setToolTip(QStringLiteral("Esc 키를 누르면 바꾸지 않고 닫습니다"));
+    Frame2->setToolTip(
+        QCoreApplication::translate("board", "두 번 누르거나 F4 키를 누르면 점수판 설정 창이 열립니다"));
+    Picture2->setToolTip(QCoreApplication::translate("board", "Esc 키를 누르면 바꾸지 않고 닫습니다"));
 }
 
 // The boxes start from the board's settings, so applying without typing changes nothing. The dialog

@@ -4,6 +4,7 @@
 
 #include "platform/convert.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QUrl>
 #include <algorithm>
@@ -69,13 +70,13 @@ std::optional<long long> numberOf(const QByteArray& text) {
 QString handName(Hand hand) {
     switch (hand) {
     case Hand::Phone:
-        return QStringLiteral("휴대폰");
+        return QCoreApplication::translate("game", "휴대폰");
     case Hand::Desk:
-        return QStringLiteral("운영자 창");
+        return QCoreApplication::translate("game", "운영자 창");
     case Hand::Laptop:
         break;
     }
-    return QStringLiteral("노트북");
+    return QCoreApplication::translate("game", "노트북");
 }
 
 Evening& evening() {
@@ -349,28 +350,28 @@ QString momentName(Evening::Moment moment) {
     using Moment = Evening::Moment;
     switch (moment) {
     case Moment::TimerStarted:
-        return QStringLiteral("타이머 시작");
+        return QCoreApplication::translate("game", "타이머 시작");
     case Moment::TimeUp:
-        return QStringLiteral("시간 종료");
+        return QCoreApplication::translate("game", "시간 종료");
     case Moment::Buzz:
-        return QStringLiteral("버저");
+        return QCoreApplication::translate("game", "버저");
     case Moment::LockedOut:
-        return QStringLiteral("미리 눌러 1초 잠김");
+        return QCoreApplication::translate("game", "미리 눌러 1초 잠김");
     case Moment::Correct:
-        return QStringLiteral("정답");
+        return QCoreApplication::translate("game", "정답");
     case Moment::Wrong:
         break;
     }
-    return QStringLiteral("오답");
+    return QCoreApplication::translate("game", "오답");
 }
 
 QString momentDetail(const Evening::Event& event) {
     using Moment = Evening::Moment;
     if (event.moment == Moment::TimerStarted)
-        return QStringLiteral("%1 %2초").arg(momentName(event.moment)).arg(event.points);
+        return QCoreApplication::translate("game", "%1 %2초").arg(momentName(event.moment)).arg(event.points);
     if (event.moment == Moment::Buzz)
         return event.points == 0
-                   ? QStringLiteral("%1 (1등)").arg(momentName(event.moment))
+                   ? QCoreApplication::translate("game", "%1 (1등)").arg(momentName(event.moment))
                    : QStringLiteral("%1 (+%2ms)").arg(momentName(event.moment)).arg(event.points);
     return momentName(event.moment);
 }

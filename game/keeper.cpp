@@ -6,6 +6,8 @@
 #include "platform/files.h"
 #include "platform/program.h"
 
+#include <QCoreApplication>
+
 Q_LOGGING_CATEGORY(lcGame, "scoreboard.game", QtWarningMsg)
 
 namespace game {
@@ -30,9 +32,9 @@ platform::BackgroundFile& keptGameFile() {
 // The board file holds the game after a save; what the operator loses while the game can't be kept is
 // what comes after it.
 QString notKept(const QString& reason) {
-    return QStringLiteral(
-               "진행 중인 경기를 따로 보관하지 못하고 있습니다.\n"
-               "프로그램이 갑자기 끝나면 지금부터 준 점수는 남지 않으니, 자주 저장하십시오.\n\n(%1)")
+    return QCoreApplication::translate(
+               "game", "진행 중인 경기를 따로 보관하지 못하고 있습니다.\n"
+                       "프로그램이 갑자기 끝나면 지금부터 준 점수는 남지 않으니, 자주 저장하십시오.\n\n(%1)")
         .arg(reason);
 }
 

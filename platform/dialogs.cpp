@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -14,7 +15,7 @@
 namespace platform {
 
 QString programTitle() {
-    return QStringLiteral("NUV 점수판");
+    return QCoreApplication::translate("platform", "NUV 점수판");
 }
 
 namespace {
@@ -30,8 +31,8 @@ public:
         box.setWindowTitle(title);
         box.setLabelText(prompt);
         box.setTextValue(defaultText);
-        box.setOkButtonText(QStringLiteral("확인"));
-        box.setCancelButtonText(QStringLiteral("취소"));
+        box.setOkButtonText(QCoreApplication::translate("platform", "확인"));
+        box.setCancelButtonText(QCoreApplication::translate("platform", "취소"));
         // Legible from the back of the room, and wide enough for the title and a long board name.
         box.setFont(font(Face::Gulim, 12));
         if (auto* field = box.findChild<QLineEdit*>())
@@ -44,7 +45,7 @@ public:
         QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? programTitle() : title, text, QMessageBox::Ok,
                         QApplication::activeWindow());
         box.setFont(font(Face::Gulim, 12));
-        box.button(QMessageBox::Ok)->setText(QStringLiteral("확인"));
+        box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("platform", "확인"));
         box.exec();
     }
     std::optional<bool> AskYesNo(const QString& text, const QString& title) override {
@@ -55,8 +56,9 @@ public:
         // not count as one), the box has no parent; its closing must not end the program as the last
         // window's closing does.
         box.setAttribute(Qt::WA_QuitOnClose, false);
-        QPushButton* yes = box.addButton(QStringLiteral("예"), QMessageBox::YesRole);
-        QPushButton* no = box.addButton(QStringLiteral("아니요"), QMessageBox::NoRole);
+        QPushButton* yes = box.addButton(QCoreApplication::translate("platform", "예"), QMessageBox::YesRole);
+        QPushButton* no =
+            box.addButton(QCoreApplication::translate("platform", "아니요"), QMessageBox::NoRole);
         box.setDefaultButton(yes);
         box.setEscapeButton(no);
         box.exec();

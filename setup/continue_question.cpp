@@ -8,6 +8,8 @@
 #include "platform/dialogs.h"
 #include "platform/failure.h"
 
+#include <QCoreApplication>
+
 namespace setup {
 
 // The kept game's teams grey into the boxes with their names, and the start takes the game state as it
@@ -21,7 +23,7 @@ void offerKeptGame() {
     FRMlogo& s = FRMlogo::instance();
     s.Show();
     const std::optional<bool> yes = platform::Dialogs::current().AskYesNo(
-        QStringLiteral("저장하지 않은 경기가 있습니다.\n이어서 하시겠습니까?"));
+        QCoreApplication::translate("setup", "저장하지 않은 경기가 있습니다.\n이어서 하시겠습니까?"));
     if (!yes)
         return; // the program is ending: the kept game stays for the next start
     if (!*yes) {

@@ -10,6 +10,8 @@
 #include "platform/program.h"
 #include "platform/window_order.h"
 
+#include <QCoreApplication>
+
 namespace setup {
 
 using platform::CheckBox;
@@ -29,10 +31,15 @@ struct BoxDesign {
     int tabIndex;
 };
 
-// Rows 300 twips apart, except 270 between rows 3 and 4, 4 and 5, and 8 and 9.
+// Rows 300 twips apart, except 270 between rows 3 and 4, 4 and 5, and 8 and 9. The captions are the
+// default team names, in the language the program speaks when the screen loads; once on the screen a
+// caption is the team's name, which the board and its file keep as it is.
 const BoxDesign boxDesign[teamBoxes] = {
-    {330, "믿음", 5},   {630, "소망", 11},  {930, "사랑", 12},  {1230, "은혜", 13}, {1500, "말씀", 14},
-    {1770, "온유", 15}, {2070, "지혜", 16}, {2370, "진리", 17}, {2670, "화평", 18}, {2940, "평안", 19},
+    {330, QT_TRANSLATE_NOOP("setup", "믿음"), 5},   {630, QT_TRANSLATE_NOOP("setup", "소망"), 11},
+    {930, QT_TRANSLATE_NOOP("setup", "사랑"), 12},  {1230, QT_TRANSLATE_NOOP("setup", "은혜"), 13},
+    {1500, QT_TRANSLATE_NOOP("setup", "말씀"), 14}, {1770, QT_TRANSLATE_NOOP("setup", "온유"), 15},
+    {2070, QT_TRANSLATE_NOOP("setup", "지혜"), 16}, {2370, QT_TRANSLATE_NOOP("setup", "진리"), 17},
+    {2670, QT_TRANSLATE_NOOP("setup", "화평"), 18}, {2940, QT_TRANSLATE_NOOP("setup", "평안"), 19},
 };
 
 struct ButtonDesign {
@@ -42,11 +49,14 @@ struct ButtonDesign {
 };
 
 // Top to bottom: start, load, delete, close.
-const ButtonDesign buttonDesign[4] = {
-    {180, "시작", 1}, {750, "불러오기", 2}, {1890, "닫기", 3}, {1320, "삭제", 10}};
+const ButtonDesign buttonDesign[4] = {{180, QT_TRANSLATE_NOOP("setup", "시작"), 1},
+                                      {750, QT_TRANSLATE_NOOP("setup", "불러오기"), 2},
+                                      {1890, QT_TRANSLATE_NOOP("setup", "닫기"), 3},
+                                      {1320, QT_TRANSLATE_NOOP("setup", "삭제"), 10}};
 
-QString text(const char* utf8) {
-    return QString::fromUtf8(utf8);
+// A caption of the tables above in the language the program speaks.
+QString text(const char* caption) {
+    return QCoreApplication::translate("setup", caption);
 }
 
 // The stand-in faces set their lines looser than the designed ones, so a line can be taller than its
@@ -76,7 +86,8 @@ void FRMlogo::defineControls() {
     w->setFixedSize(396, 339);
 
     // The team frame and its contents.
-    Frame1 = new Frame(w, 150, 120, 3615, 3375, QStringLiteral("팀설정"), Frame::Border::Etched);
+    Frame1 = new Frame(w, 150, 120, 3615, 3375, QCoreApplication::translate("setup", "팀설정"),
+                       Frame::Border::Etched);
     Frame1->setFont(platform::font(Face::Gulim, 12, true));
     Frame1->setBackColor(blue);
     Frame1->setCaptionColor(white);
@@ -109,14 +120,15 @@ void FRMlogo::defineControls() {
     Shape1 = new platform::Shape(w, 0, 3810, 5940, 1275, white, lavender, 2);
     Image1 = new platform::ImageBox(w, 75, 3960, 750, 735,
                                     platform::DensePicture::load(QStringLiteral(":/assets/logo.bmp")));
-    Label6 = bandLabel(w, 975, 3960, 4020, 375, QStringLiteral("누리빛 놀이연구소"),
+    Label6 = bandLabel(w, 975, 3960, 4020, 375, QCoreApplication::translate("setup", "누리빛 놀이연구소"),
                        platform::font(Face::HYGyeonGothic, 20.25));
     Label6->setForeColor(rgb(0, 0, 192));
     Label5 = bandLabel(w, 930, 4380, 4890, 330, QStringLiteral("Nuribit Play Lab"),
                        platform::font(Face::Gulim, 15.75, true));
-    Label7 = bandLabel(w, 90, 4770, 5790, 195,
-                       QStringLiteral("www.example.org   전화 000-0000-0000   팩스 000-0000-0001"),
-                       platform::font(Face::Gulim, 9.75));
+    Label7 = bandLabel(
+        w, 90, 4770, 5790, 195,
+        QCoreApplication::translate("setup", "www.example.org   전화 000-0000-0000   팩스 000-0000-0001"),
+        platform::font(Face::Gulim, 9.75));
     platform::stackTopmostFirst({Cmd(CmdButton::Delete), Cmd(CmdButton::Close), Cmd(CmdButton::Load),
                                  Cmd(CmdButton::Start), Frame1, Image1, Label5, Label6, Label7, Shape1});
 

@@ -13,6 +13,8 @@
 #include "platform/files.h"
 #include "platform/program.h"
 
+#include <QCoreApplication>
+
 namespace setup {
 
 using platform::skipOnError;
@@ -73,12 +75,13 @@ void FRMlogo::Del_Data() {
         const platform::RemoveResult removed = platform::removeFile(platform::programFile(fileName));
         if (removed.outcome == platform::Removal::Failed) {
             platform::Dialogs::current().MsgBox(
-                QStringLiteral("점수판 파일을 지우지 못했습니다: %1\n\n(%2)").arg(fileName, removed.reason));
+                QCoreApplication::translate("setup", "점수판 파일을 지우지 못했습니다: %1\n\n(%2)")
+                    .arg(fileName, removed.reason));
             return;
         }
         if (removed.outcome == platform::Removal::Missing)
             platform::Dialogs::current().MsgBox(
-                QStringLiteral("지울 점수판 파일이 이미 없습니다: %1").arg(fileName));
+                QCoreApplication::translate("setup", "지울 점수판 파일이 이미 없습니다: %1").arg(fileName));
         extensions::boardDeleted(g.Save_Name);
         Reset_Team();
         List1->Clear();

@@ -11,6 +11,8 @@
 #include "platform/failure.h"
 #include "platform/program.h"
 
+#include <QCoreApplication>
+
 namespace setup {
 
 using platform::skipOnError;
@@ -84,12 +86,16 @@ void FRMlogo::Preset_Team() {
 // 3 and 9 both read "평안". Kept so: it is the screen operators know, and no name is lost by it (the
 // loaded board's names follow at once).
 void FRMlogo::Reset_Team() {
-    static const char* const captions[] = {"믿음", "소망", "사랑", "평안", "은혜"};
+    // The default names, in the language the program speaks (definition.cpp).
+    static const char* const captions[] = {
+        QT_TRANSLATE_NOOP("setup", "믿음"), QT_TRANSLATE_NOOP("setup", "소망"),
+        QT_TRANSLATE_NOOP("setup", "사랑"), QT_TRANSLATE_NOOP("setup", "평안"),
+        QT_TRANSLATE_NOOP("setup", "은혜")};
     game::Module1& g = game::state();
     for (int i = 0; i < teamBoxes; ++i) {
         skipOnError([&] { Team(i)->setValue(0); });
         if (i <= 4)
-            skipOnError([&] { Team(i)->setCaption(QString::fromUtf8(captions[i])); });
+            skipOnError([&] { Team(i)->setCaption(QCoreApplication::translate("setup", captions[i])); });
         skipOnError([&] { g.Team_Name(i) = QString(); });
         skipOnError([&] { g.Team_Score(i) = 0; });
     }

@@ -4,6 +4,7 @@
 // tests look at the outcomes, so a change of wording changes this table alone.
 #include "board/said.h"
 #include "fixtures.h"
+#include "platform/language.h"
 
 #include <QTest>
 
@@ -156,6 +157,64 @@ private slots:
             view.busy = busy;
             QCOMPARE(ops::boardState(view), words);
         }
+    }
+
+    // The same words in English, where the program speaks English: a count of points as English counts
+    // it, the Korean particles gone, a team's name as it was given.
+    void inEnglish_data() {
+        using P = ops::Points::Outcome;
+        using U = ops::Undo::Outcome;
+        using S = ops::Saved::Outcome;
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("words");
+        const auto row = [](const char* name, const QString& said, const QString& words) {
+            QTest::newRow(name) << said << words;
+        };
+        platform::language::use(u("en"));
+        row("busy: racing", ops::said(ops::Busy::Racing), u("A race is on. Press again once it has ended."));
+        row("a point added", ops::said(given(P::Added, 1), u("1")), u("Added 1 point to team 소망."));
+        row("points added, the maximum raised", ops::said(given(P::Added, 130, true), u("130")),
+            u("Added 130 points to team 소망. The max score went up to 610."));
+        row("points taken away", ops::said(given(P::Added, -5), u("-5")), u("Took 5 points from team 소망."));
+        row("not a number", ops::said(given(P::NotANumber), u("abc")),
+            u("'abc' is not a number. Type points as a number, such as 12 or -5. Nothing was changed."));
+        row("saved", ops::said(saved(S::Saved)), u("Saved the scoreboard '퀴즈밤'."));
+        row("taken back, raced", ops::said(undone(U::Done, false, true)),
+            u("Taken back: 소망 +30 (given at 19:31:05; already raced, so it comes off in the next race)"));
+        game::Evening e;
+        e.begin(QDateTime(QDate(2026, 12, 12), QTime(19, 30, 0)));
+        game::Evening::setClock([] { return QDateTime(QDate(2026, 12, 12), QTime(19, 31, 5)); });
+        e.awarded(1, u("소망"), 30, game::Hand::Desk);
+        e.raceEnded({});
+        e.tookBack(0, game::Hand::Phone);
+        game::Evening::setClock(nullptr);
+        row("record: an award taken back", ops::recordLine(e, 0),
+            u("19:31:05  Round 1  소망 +30  · Operator window · taken back (comes off in the next race)"));
+        row("record: a race", ops::recordLine(e, 1), u("19:31:05  ── End of race 1 ──"));
+        row("record: taking back", ops::recordLine(e, 2), u("19:31:05  Taken back: 소망 +30  · Phone"));
+        ops::View view;
+        view.maxScore = 500;
+        view.busy = ops::Busy::No;
+        row("state", ops::boardState(view), u("Max score 500"));
+        platform::language::use(u("ko"));
+    }
+    void inEnglish() {
+        QFETCH(QString, said);
+        QFETCH(QString, words);
+        QCOMPARE(said, words);
+    }
+
+    // A phone whose browser asks for English hears English from a board that speaks Korean, and the board
+    // goes on in Korean.
+    void aHandAskingForEnglishHearsEnglish() {
+        QCOMPARE(platform::language::current(), u("ko"));
+        {
+            const platform::language::Speaking english(u("en"));
+            QCOMPARE(ops::said(ops::Race{ops::Race::Outcome::Started, ops::Busy::No}),
+                     u("Go! The race has started."));
+        }
+        QCOMPARE(ops::said(ops::Race{ops::Race::Outcome::Started, ops::Busy::No}),
+                 u("출발! 경주가 시작되었습니다."));
     }
 };
 
