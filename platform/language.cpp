@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTranslator>
@@ -176,8 +177,11 @@ void use(const QString& language) {
 
 const QTranslator* translator(const QString& language) {
     static std::map<QString, std::unique_ptr<QTranslator>> loaded;
+    // The audience view answers from a thread of its own: the first use of a language may come from there.
+    static QMutex guard;
     if (!hasTranslation(language))
         return nullptr;
+    const QMutexLocker locked(&guard);
     auto found = loaded.find(language);
     if (found == loaded.end()) {
         auto translation = std::make_unique<QTranslator>();
