@@ -6,6 +6,7 @@
 #include "main.h"
 
 #include "platform/fonts.h"
+#include "platform/language.h"
 #include "platform/object_names.h"
 #include "platform/program.h"
 #include "platform/window_order.h"
@@ -47,8 +48,10 @@ const RowDesign rowDesign[teamRows] = {
 const QColor black = rgb(0, 0, 0), white = rgb(255, 255, 255), yellow = rgb(255, 255, 0);
 const QColor buttonGrey = rgb(192, 192, 192);
 
+// The background and the command bar's faces carry words: each language has its own drawing.
 platform::DensePicture picture(const char* name) {
-    return platform::DensePicture::load(QStringLiteral(":/assets/") + QLatin1String(name));
+    return platform::DensePicture::load(
+        platform::language::variantOf(QStringLiteral(":/assets/") + QLatin1String(name)));
 }
 
 CommandButton* arrowButton(Frame* strip, double left, double top, const QString& arrow) {

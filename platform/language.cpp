@@ -201,6 +201,17 @@ QString translate(const QString& language, const char* context, const char* sour
     return QString::fromUtf8(source);
 }
 
+QString variantOf(const QString& path) {
+    if (currentLanguage() == korean)
+        return path;
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (dot <= slash)
+        return path;
+    const QString variant = path.left(dot) + QLatin1Char('_') + currentLanguage() + path.mid(dot);
+    return QFileInfo::exists(variant) ? variant : path;
+}
+
 Speaking::Speaking(const QString& language) : outer_(speaking()) {
     installSwitchboard();
     speaking() = translator(language) ? language : QString(korean);

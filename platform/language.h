@@ -44,6 +44,10 @@ const QTranslator* translator(const QString& language);
 // A text of the program in a language: its translation, or the Korean source when there is none.
 QString translate(const QString& language, const char* context, const char* source);
 
+// A file with words on it (a picture of the board) in the language of the run: for "dir/name.ext" its
+// "dir/name_<language>.ext" when there is one, else the file itself, the Korean.
+QString variantOf(const QString& path);
+
 // While one lives, every tr() and QCoreApplication::translate() of this thread speaks the language given,
 // whatever the program speaks: a reply to a phone whose browser asks for English is built in English on a
 // Korean board. Nested, the innermost holds. Changing the language so sends no event to any window.

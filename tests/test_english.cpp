@@ -67,6 +67,20 @@ private slots:
         QCOMPARE(ops::boardState(ops::view()), u("Max score 500"));
         QCOMPARE(ops::recordLine(ops::evening(), 0).section(u("  "), 1), u("Round 1  Hope +30  · Phone"));
 
+        // The pictures with words on them are the English drawings.
+        const auto shows = [](const QImage& shown, const char* name) {
+            const QImage a =
+                QImage(u(":/assets/%1.bmp").arg(QLatin1String(name))).convertToFormat(QImage::Format_RGB32);
+            const QImage b2 = QImage(u(":/assets/%1@2x.bmp").arg(QLatin1String(name)))
+                                  .convertToFormat(QImage::Format_RGB32);
+            const QImage s = shown.convertToFormat(QImage::Format_RGB32);
+            return !a.isNull() && (s == a || s == b2);
+        };
+        QVERIFY(shows(b.Image1->Picture(), "background_en"));
+        const char* faces[] = {"btn_start_en", "btn_load_en", "btn_save_en", "btn_winner_en"};
+        for (int i = board::CommandBar::Start; i <= board::CommandBar::Winner; ++i)
+            QVERIFY2(shows(b.Command1(i)->Picture().toImage(), faces[i]), faces[i]);
+
         // The save button asks for a name in English and says it saved in English.
         env->dialogs.answers.push_back(u("evening"));
         const ops::Saved saved = ops::pressSave();

@@ -52,7 +52,14 @@ QPainterPath smoothClosedCurve(const std::vector<QPointF>& points);
 QImage drawIconFullColour(int size);
 QImage drawButton(const QString& label, int scale = 1);
 QImage drawRunnerStrip(int scale = 1);
-QImage drawBackground(int scale = 1);
+// The words the background carries: its slogan in the sky and the two lines of its verse. Each language
+// of the program has its own background, the same drawing with its own words.
+struct BackgroundWords {
+    QString slogan;
+    QString verse[2];
+};
+BackgroundWords koreanWords();
+QImage drawBackground(int scale = 1, const BackgroundWords& words = koreanWords());
 QImage drawLogo(int scale = 1);
 // The pixel art (pixel_art.cpp): the same shapes and palette at either scale, outlines at their designed
 // weight, slants, curves and corners stepped at the finer grid.

@@ -7,7 +7,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -249,7 +251,7 @@ void drawCloud(QPainter& p, QPointF c, double scale) {
     p.drawPath(cloud);
 }
 
-void drawSkyBand(QPainter& p) {
+void drawSkyBand(QPainter& p, const QString& sloganText) {
     QLinearGradient sky(0, 0, 0, kSkyBottom);
     sky.setColorAt(0, QColor(92, 182, 240));
     sky.setColorAt(1, QColor(184, 228, 252));
@@ -300,9 +302,14 @@ void drawSkyBand(QPainter& p) {
 
     // Slogan: red on a thick white rim with a thin dark edge, so it holds on any part of the sky.
     QPainterPath slogan;
-    slogan.addText(0, 0, headlineFont(74), QStringLiteral("화이팅!"));
+    slogan.addText(0, 0, headlineFont(74), sloganText);
+    // Left of the first child: a longer slogan than 화이팅! is drawn smaller, centred on the same line.
+    constexpr double room = 240;
+    const double fit = std::min(1.0, room / slogan.boundingRect().width());
+    slogan = QTransform::fromScale(fit, fit).map(slogan);
     const QRectF ink = slogan.boundingRect();
-    slogan.translate(20 - ink.left(), 14 - ink.top());
+    const double fullHeight = ink.height() / fit;
+    slogan.translate(20 - ink.left(), 14 + (fullHeight - ink.height()) / 2 - ink.top());
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(120, 20, 30), 11, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -311,7 +318,7 @@ void drawSkyBand(QPainter& p) {
     p.drawPath(slogan);
     p.setPen(QPen(Qt::white, 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(slogan);
-    QLinearGradient red(0, 14, 0, 14 + ink.height());
+    QLinearGradient red(0, 14, 0, 14 + fullHeight);
     red.setColorAt(0, QColor(250, 60, 60));
     red.setColorAt(1, QColor(206, 16, 30));
     p.setPen(Qt::NoPen);
@@ -320,7 +327,7 @@ void drawSkyBand(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing, false);
 }
 
-void drawVerseBand(QPainter& p) {
+void drawVerseBand(QPainter& p, const QString (&verse)[2]) {
     const QColor rule(46, 48, 58);
     p.fillRect(QRect(0, kVerseTop, kW, kVerseBottom - kVerseTop + 1), QColor(222, 223, 228));
     p.fillRect(QRect(0, kVerseTop, kW, 3), rule);
@@ -329,9 +336,8 @@ void drawVerseBand(QPainter& p) {
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(verseFont(29));
     p.setPen(Qt::black);
-    p.drawText(QRect(0, kVerseTop + 4, kW, 35), Qt::AlignCenter, QStringLiteral("한 걸음씩 함께 내디디면"));
-    p.drawText(QRect(0, kVerseTop + 38, kW, 35), Qt::AlignCenter,
-               QStringLiteral("끝까지 웃으며 달릴 수 있어요"));
+    p.drawText(QRect(0, kVerseTop + 4, kW, 35), Qt::AlignCenter, verse[0]);
+    p.drawText(QRect(0, kVerseTop + 38, kW, 35), Qt::AlignCenter, verse[1]);
     p.setRenderHint(QPainter::Antialiasing, false);
 }
 
@@ -365,14 +371,19 @@ void drawGrassEdge(QPainter& p) {
 
 } // namespace
 
-QImage drawBackground(int scale) {
+BackgroundWords koreanWords() {
+    return {QStringLiteral("화이팅!"),
+            {QStringLiteral("한 걸음씩 함께 내디디면"), QStringLiteral("끝까지 웃으며 달릴 수 있어요")}};
+}
+
+QImage drawBackground(int scale, const BackgroundWords& words) {
     QImage image(kW * scale, kH * scale, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
     if (scale != 1)
         p.scale(scale, scale);
-    drawSkyBand(p);
-    drawVerseBand(p);
+    drawSkyBand(p, words.slogan);
+    drawVerseBand(p, words.verse);
     drawGrassEdge(p);
     return image;
 }

@@ -127,11 +127,12 @@ void run(const QString& outDir) {
         save(QString("icon-%1.png").arg(size), bytes);
     }
 
+    // The command bar's faces, in Korean and in each other language of the program ("btn_start_en.bmp").
     const std::pair<const char*, QString> buttons[] = {
-        {"btn_start.bmp", QStringLiteral("출발")},
-        {"btn_load.bmp", QStringLiteral("불러오기")},
-        {"btn_save.bmp", QStringLiteral("저장하기")},
-        {"btn_winner.bmp", QStringLiteral("승리팀")},
+        {"btn_start.bmp", QStringLiteral("출발")},     {"btn_load.bmp", QStringLiteral("불러오기")},
+        {"btn_save.bmp", QStringLiteral("저장하기")},  {"btn_winner.bmp", QStringLiteral("승리팀")},
+        {"btn_start_en.bmp", QStringLiteral("Start")}, {"btn_load_en.bmp", QStringLiteral("Load")},
+        {"btn_save_en.bmp", QStringLiteral("Save")},   {"btn_winner_en.bmp", QStringLiteral("Winner")},
     };
     for (const auto& [file, label] : buttons)
         for (int scale : {1, 2}) {
@@ -179,16 +180,24 @@ void run(const QString& outDir) {
         save(name, runnerBytes);
     }
 
-    for (int s : {1, 2}) {
-        const QString name = denseName("background.bmp", s);
-        const QImage background = drawBackground(s);
-        if (background.size() != QSize(1024 * s, 768 * s))
-            fail(name.toStdString() + ": wrong size");
-        checkGreen(background, QRect(0, 205 * s, 1024 * s, (768 - 205) * s), name.toStdString());
-        const QByteArray backgroundBytes = encodeBmp24(background);
-        checkBmp(backgroundBytes, background, name.toStdString());
-        save(name, backgroundBytes);
-    }
+    const std::pair<const char*, BackgroundWords> backgrounds[] = {
+        {"background.bmp", koreanWords()},
+        {"background_en.bmp",
+         {QStringLiteral("Go team!"),
+          {QStringLiteral("Step by step, side by side,"),
+           QStringLiteral("we run with smiles to the very end")}}},
+    };
+    for (const auto& [file, words] : backgrounds)
+        for (int s : {1, 2}) {
+            const QString name = denseName(file, s);
+            const QImage background = drawBackground(s, words);
+            if (background.size() != QSize(1024 * s, 768 * s))
+                fail(name.toStdString() + ": wrong size");
+            checkGreen(background, QRect(0, 205 * s, 1024 * s, (768 - 205) * s), name.toStdString());
+            const QByteArray backgroundBytes = encodeBmp24(background);
+            checkBmp(backgroundBytes, background, name.toStdString());
+            save(name, backgroundBytes);
+        }
 
     for (int s : {1, 2}) {
         const QString name = denseName("logo.bmp", s);
