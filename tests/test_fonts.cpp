@@ -4,6 +4,7 @@
 // toolkit falls back to on its own (under Wine that was a handwriting one).
 #include "platform/fonts.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QRawFont>
 #include <QTest>
@@ -26,7 +27,16 @@ private slots:
         QFETCH(double, points);
         QFETCH(bool, bold);
         const QFont font = platform::font(face, points, bold);
-        QCOMPARE(QFontInfo(font).family(), font.family());
+        // The face drawn is the face asked for, not a fallback. fontconfig names a face in the locale's
+        // language (나눔고딕 under ko_KR): then the face asked for by that name is the very same font file.
+        const QString drawnFamily = QFontInfo(font).family();
+        if (drawnFamily != font.family()) {
+            QFont byDrawnName = font;
+            byDrawnName.setFamily(drawnFamily);
+            QVERIFY2(QFontDatabase::hasFamily(font.family()), qPrintable(font.family()));
+            QCOMPARE(QRawFont::fromFont(byDrawnName).fontTable("name"),
+                     QRawFont::fromFont(font).fontTable("name"));
+        }
         const QRawFont drawn = QRawFont::fromFont(font);
         for (const char32_t c : U"점수판 견고딕")
             if (c != U' ' && c != 0)
