@@ -6,13 +6,17 @@
 #include "board/main.h"
 #include "board/operations.h"
 #include "board/said.h"
+#include "board_builders.h"
+#include "game/board_file.h"
 #include "game/module1.h"
 #include "platform/dialogs.h"
 #include "platform/language.h"
+#include "platform/program.h"
 #include "setup_builders.h"
 #include "support.h"
 #include "text_fit.h"
 
+#include <QFile>
 #include <QTest>
 
 using testing::u;
@@ -93,6 +97,29 @@ private slots:
         platform::language::use(u("ko"));
         QCOMPARE(b.Team_CMD(1)->Caption(), u("Hope"));
         QCOMPARE(ops::said(ops::startRace()), u("출발! 경주가 시작되었습니다."));
+    }
+
+    // What the program writes for itself does not speak: the same board saved in English and in Korean
+    // is the same bytes, under the same file name.
+    void aBoardSavedInEnglishIsTheSameBytes() {
+        QByteArray saved[2];
+        const char* languages[] = {"ko", "en"};
+        for (int i = 0; i < 2; ++i) {
+            platform::language::use(QString::fromLatin1(languages[i]));
+            testing::board_play::startTeams({120, 45, 0});
+            testing::board_play::showBoard();
+            game::state().Save_Name = u("evening");
+            testing::board_play::screen().Add_Score(1) = 30;
+            QCOMPARE(ops::save().outcome, ops::Saved::Outcome::Saved);
+            QFile file(platform::programFile(game::boardFileName(u("evening"))));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            saved[i] = file.readAll();
+            file.close();
+            QVERIFY(file.remove());
+            testing::unloadScreens();
+        }
+        QVERIFY(!saved[0].isEmpty());
+        QCOMPARE(saved[1], saved[0]);
     }
 
     // Every label, button and captioned frame of both designed forms holds its text in its own font, in
