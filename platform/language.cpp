@@ -41,14 +41,29 @@ QString settingsFile() {
 }
 constexpr QLatin1String settingKey("language");
 
-QString& currentLanguage() {
+// The program's language. Threads beside the windows (the audience view's server, the writers of files)
+// translate too, while a test may switch it: read and written under a lock, and read as a copy.
+QMutex& languageGuard() {
+    static QMutex guard;
+    return guard;
+}
+QString& programLanguage() {
     static QString language = korean;
     return language;
 }
+QString currentLanguage() {
+    const QMutexLocker locked(&languageGuard());
+    return programLanguage();
+}
+void setCurrentLanguage(const QString& language) {
+    const QMutexLocker locked(&languageGuard());
+    programLanguage() = language;
+}
 
 // What this thread speaks now: a Speaking's language while one lives, else the program's.
-QString& speaking() {
-    thread_local QString language;
+const QString*& speaking() {
+    // A plain pointer: nothing of it to destroy when a thread ends.
+    thread_local const QString* language = nullptr;
     return language;
 }
 
@@ -59,7 +74,8 @@ public:
     using QTranslator::QTranslator;
     QString translate(const char* context, const char* source, const char* disambiguation,
                       int n) const override {
-        const QString& language = speaking().isEmpty() ? currentLanguage() : speaking();
+        const QString* spoken = speaking();
+        const QString language = spoken ? *spoken : currentLanguage();
         if (const QTranslator* translation = translator(language))
             return translation->translate(context, source, disambiguation, n);
         return {};
@@ -68,7 +84,9 @@ public:
 };
 
 void installSwitchboard() {
+    static QMutex guard;
     static Switchboard* switchboard = nullptr;
+    const QMutexLocker locked(&guard);
     if (switchboard || !QCoreApplication::instance())
         return;
     switchboard = new Switchboard(QCoreApplication::instance());
@@ -170,8 +188,9 @@ QString current() {
 }
 
 void use(const QString& language) {
-    currentLanguage() = translator(language) ? language : QString(korean);
-    if (currentLanguage() != korean)
+    const QString spoken = translator(language) ? language : QString(korean);
+    setCurrentLanguage(spoken);
+    if (spoken != korean)
         installSwitchboard();
 }
 
@@ -202,19 +221,21 @@ QString translate(const QString& language, const char* context, const char* sour
 }
 
 QString variantOf(const QString& path) {
-    if (currentLanguage() == korean)
+    const QString language = currentLanguage();
+    if (language == korean)
         return path;
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     if (dot <= slash)
         return path;
-    const QString variant = path.left(dot) + QLatin1Char('_') + currentLanguage() + path.mid(dot);
+    const QString variant = path.left(dot) + QLatin1Char('_') + language + path.mid(dot);
     return QFileInfo::exists(variant) ? variant : path;
 }
 
-Speaking::Speaking(const QString& language) : outer_(speaking()) {
+Speaking::Speaking(const QString& language)
+    : language_(translator(language) ? language : QString(korean)), outer_(speaking()) {
     installSwitchboard();
-    speaking() = translator(language) ? language : QString(korean);
+    speaking() = &language_;
 }
 
 Speaking::~Speaking() {

@@ -59,7 +59,8 @@ public:
     Speaking& operator=(const Speaking&) = delete;
 
 private:
-    QString outer_;
+    QString language_;
+    const QString* outer_;
 };
 
 } // namespace platform::language
