@@ -36,6 +36,9 @@ AudiencePoster::AudiencePoster(QWidget* board, Audience& audience) : QFrame(boar
     layout->addWidget(qr_, 1);
     address_ = panelLine(this, QString(), 22, true);
     address_->setObjectName(QStringLiteral("audienceAddress"));
+    // An address has no space to wrap at: wrapped, it breaks at a slash onto a second line and the poster
+    // stays narrower than it. On one line it makes the poster as wide as the address, read and typed whole.
+    address_->setWordWrap(false);
     layout->addWidget(address_);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), board);
     connect(escape, &QShortcut::activated, this, &QWidget::close);

@@ -10,6 +10,7 @@
 #include "text_fit.h"
 
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -119,6 +120,44 @@ private slots:
             QCOMPARE(misfits[0].textWidth, width);
             QCOMPARE(misfits[0].room, width - 1);
         }
+    }
+
+    // A word-wrapped label holds its lines to the last pixel of its height, wherever they stand in it: lines
+    // centred up and down are no taller than lines at the top, whether their height is even or odd.
+    void aWrappedLabelHoldsItsLinesToTheLastPixel_data() {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<int>("slack");
+        QTest::addColumn<bool>("fits");
+        const QList<std::pair<const char*, Qt::AlignmentFlag>> places = {
+            {"top", Qt::AlignTop}, {"centred", Qt::AlignVCenter}, {"bottom", Qt::AlignBottom}};
+        for (int lines = 1; lines <= 3; ++lines)
+            for (const auto& [place, alignment] : places) {
+                QTest::addRow("%d lines %s: exactly", lines, place)
+                    << lines << static_cast<int>(alignment) << 0 << true;
+                QTest::addRow("%d lines %s: a pixel short", lines, place)
+                    << lines << static_cast<int>(alignment) << -1 << false;
+            }
+    }
+    void aWrappedLabelHoldsItsLinesToTheLastPixel() {
+        QFETCH(int, lines);
+        QFETCH(int, alignment);
+        QFETCH(int, slack);
+        QFETCH(bool, fits);
+        QWidget window;
+        const QString line = u("Running speed");
+        auto* label = new QLabel(QStringList(lines, line).join(u' '), &window);
+        label->setFont(platform::font(platform::Face::Gulim, 12, true));
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft |
+                            Qt::Alignment::fromInt(static_cast<Qt::Alignment::Int>(alignment)));
+        // Room for one "Running speed" a line.
+        const int width = widthOf(line, label->font(), label) + 4;
+        const QRect text = label->fontMetrics().boundingRect(QRect(0, 0, width, 10000),
+                                                             Qt::AlignLeft | Qt::TextWordWrap, label->text());
+        QVERIFY(text.height() >= lines * label->fontMetrics().height());
+        label->resize(width, text.height() + slack);
+        QCOMPARE(textMisfits(&window).isEmpty(), fits);
     }
 
     // Hidden controls count (a dialog that opens later), nested ones are named by their path, data

@@ -106,11 +106,14 @@ std::optional<TextMisfit> labelMisfit(const QLabel* label) {
         return width <= room.width() ? std::nullopt
                                      : std::optional<TextMisfit>({{}, shown, width, room.width()});
     }
-    // Wrapped: no word may be cut, and the lines must not run past the bottom.
+    // Wrapped: no word may be cut, and the lines must not run past the bottom. Their height does not
+    // depend on where they stand up and down, and centred in a box INT_MAX high they would stand half a
+    // pixel off the grid, a pixel taller when rounded out: they are laid from the top.
     const int word = widestWord(shown, label);
+    const Qt::Alignment across = (label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
     const QRect wrapped =
         label->fontMetrics().boundingRect(QRect(room.left(), room.top(), room.width(), INT_MAX),
-                                          static_cast<int>(label->alignment()) | Qt::TextWordWrap, shown);
+                                          static_cast<int>(across) | Qt::TextWordWrap, shown);
     if (word <= room.width() && wrapped.height() <= room.height())
         return std::nullopt;
     return TextMisfit{{}, shown, std::max(word, wrapped.width()), room.width()};
