@@ -76,6 +76,8 @@ Desk::Desk() : QWidget(nullptr, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(deskFont(13));
     setStyleSheet(QStringLiteral("#desk { background: rgb(24, 28, 34); } QLabel { color: white; }"
+                                 // The parts' switches (the audience view's) read on the dark ground too.
+                                 "QCheckBox { color: white; }"
                                  "QListWidget { background: rgb(36, 42, 50); color: white; }"
                                  "QPushButton { padding: 8px 14px; }"));
 
