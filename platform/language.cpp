@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMutex>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QTranslator>
 
@@ -33,7 +32,11 @@ bool hasTranslation(const QString& language) {
 
 // The primary subtag of a language tag, lowercase: "en-US" and "en_US" are "en".
 QString primary(const QString& tag) {
-    return tag.section(QRegularExpression(QStringLiteral("[-_]")), 0, 0).trimmed().toLower();
+    const QString trimmed = tag.trimmed();
+    qsizetype end = 0;
+    while (end < trimmed.size() && trimmed[end] != QLatin1Char('-') && trimmed[end] != QLatin1Char('_'))
+        ++end;
+    return trimmed.left(end).toLower();
 }
 
 QString settingsFile() {

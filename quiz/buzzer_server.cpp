@@ -270,9 +270,7 @@ void BuzzerServer::readRequest(QTcpSocket* socket) {
     if (parsed == http::Parse::Incomplete)
         return;
     // Everything said from here, the press's answer too, is in the language the request asks for.
-    const platform::language::Speaking speaking(
-        parsed == http::Parse::Complete ? http::languageOf(request)
-                                        : http::languageOf(socket->peek(socket->bytesAvailable())));
+    const platform::language::Speaking speaking(http::languageOf(parsed, request, *socket));
     switch (parsed) {
     case http::Parse::Incomplete:
         return;

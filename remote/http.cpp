@@ -202,4 +202,8 @@ QString languageOf(const QByteArray& arrived) {
     return platform::language::forAcceptLanguage({});
 }
 
+QString languageOf(Parse parsed, const Request& request, QTcpSocket& socket) {
+    return parsed == Parse::Complete ? languageOf(request) : languageOf(socket.peek(socket.bytesAvailable()));
+}
+
 } // namespace remote::http

@@ -54,6 +54,9 @@ QString languageOf(const Request& request);
 // The same, found in a request's bytes as they arrived: a refusal of a request too large or unreadable
 // still speaks the language its sender asked for, when the header could be found.
 QString languageOf(const QByteArray& arrived);
+// The language of a request as parseArrived() left it: the parsed header's, else the one found in the bytes
+// still waiting on the socket (a refusal of a request too large or unreadable speaks it too).
+QString languageOf(Parse parsed, const Request& request, QTcpSocket& socket);
 
 // A connection taken for one request by `owner`: Qt reads no more of it than a request can be long, it
 // is deleted when it ends, and it is dropped when its request does not arrive whole, or its answer is not

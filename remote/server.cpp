@@ -175,9 +175,7 @@ void Server::readRequest(QTcpSocket* socket) {
     if (parsed == http::Parse::Incomplete)
         return;
     // Everything said from here, the board's words too, is in the language the request asks for.
-    const platform::language::Speaking speaking(
-        parsed == http::Parse::Complete ? http::languageOf(request)
-                                        : http::languageOf(socket->peek(socket->bytesAvailable())));
+    const platform::language::Speaking speaking(http::languageOf(parsed, request, *socket));
     QByteArray reply;
     switch (parsed) {
     case http::Parse::Incomplete:

@@ -16,7 +16,7 @@ log=$build/clang-tidy.log
 # clang's warning of that name also flags every exact widening of a float argument.
 if ! run-clang-tidy-14 -p "$build" -quiet -j "$(nproc)" -extra-arg=-Wno-unknown-warning-option \
     -extra-arg=-Wno-double-promotion \
-    "^$(pwd)/(app|assets|bench|board|desk|fuzz|game|keyboard|looks|platform|quiz|record|remote|setup|tests)/" >"$log" 2>&1; then
+    "^$(pwd)/(app|assets|bench|board|desk|fuzz|game|keyboard|language|looks|platform|quiz|record|remote|setup|tests)/" >"$log" 2>&1; then
     sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -E "(warning|error):" | sort -u
     echo "clang-tidy: the findings above (whole output: $log)"
     exit 1
