@@ -66,12 +66,11 @@ void addToSetupScreen() {
              if (!screen)
                  return;
              screen->setContextMenuPolicy(Qt::CustomContextMenu);
-             QObject::connect(screen, &QWidget::customContextMenuRequested, screen,
-                              [screen](const QPoint& at) {
-                                  QMenu* menu = makeMenu(screen);
-                                  menu->setAttribute(Qt::WA_DeleteOnClose);
-                                  menu->popup(screen->mapToGlobal(at));
-                              });
+             QObject::connect(screen, &QWidget::customContextMenuRequested, screen, [screen](QPoint at) {
+                 QMenu* menu = makeMenu(screen);
+                 menu->setAttribute(Qt::WA_DeleteOnClose);
+                 menu->popup(screen->mapToGlobal(at));
+             });
              const QString line =
                  QCoreApplication::translate("language_choice", "오른쪽 단추: 언어 / Language");
              const QString before = screen->toolTip();

@@ -29,8 +29,10 @@ struct PageText {
 // Every Korean text of an HTML file: the text of an element, and the value of an attribute. Text that
 // follows a closing tag or sits beside other elements belongs to no element of its own, and is unmarked.
 inline QList<PageText> koreanOfHtml(const QString& file, QString html) {
-    html.remove(
-        QRegularExpression(QStringLiteral("<!--.*?-->"), QRegularExpression::DotMatchesEverythingOption));
+    static const QRegularExpression comment(QStringLiteral("<!--.*?-->"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression dataT(QStringLiteral(R"(\bdata-t\b)"));
+    html.remove(comment);
     static const QRegularExpression tag(QStringLiteral(R"(<(/?)([A-Za-z][\w-]*)([^>]*)>([^<]*))"));
     static const QRegularExpression attribute(QStringLiteral("([\\w-]+)\\s*=\\s*\"([^\"]*)\""));
     QList<PageText> found;
@@ -38,8 +40,7 @@ inline QList<PageText> koreanOfHtml(const QString& file, QString html) {
         const QRegularExpressionMatch t = m.next();
         const bool closing = !t.captured(1).isEmpty();
         const QString attributes = t.captured(3);
-        const bool marked =
-            !closing && attributes.contains(QRegularExpression(QStringLiteral(R"(\bdata-t\b)")));
+        const bool marked = !closing && attributes.contains(dataT);
         for (auto a = attribute.globalMatch(attributes); a.hasNext();) {
             const QRegularExpressionMatch value = a.next();
             if (hasHangul(value.captured(2)))
