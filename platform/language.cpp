@@ -126,7 +126,7 @@ QString forLocale(const QStringList& uiLanguages) {
         uiLanguages.first() == QLatin1String("POSIX"))
         return korean;
     for (const QString& tag : uiLanguages) {
-        const QString language = primary(tag);
+        QString language = primary(tag);
         if (language == korean || hasTranslation(language))
             return language;
     }
@@ -216,7 +216,7 @@ const QTranslator* translator(const QString& language) {
 
 QString translate(const QString& language, const char* context, const char* source) {
     if (const QTranslator* translation = translator(language)) {
-        const QString text = translation->translate(context, source);
+        QString text = translation->translate(context, source);
         if (!text.isEmpty())
             return text;
     }
