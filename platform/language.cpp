@@ -36,7 +36,12 @@ QString primary(const QString& tag) {
     qsizetype end = 0;
     while (end < trimmed.size() && trimmed[end] != QLatin1Char('-') && trimmed[end] != QLatin1Char('_'))
         ++end;
-    return trimmed.left(end).toLower();
+    // Only letters make a language (a header may carry anything): anything else names none.
+    QString language = trimmed.left(end).toLower();
+    for (const QChar c : language)
+        if (c < QLatin1Char('a') || c > QLatin1Char('z'))
+            return {};
+    return language;
 }
 
 QString settingsFile() {
