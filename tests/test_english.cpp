@@ -100,6 +100,25 @@ private slots:
         QCOMPARE(ops::said(ops::startRace()), u("출발! 경주가 시작되었습니다."));
     }
 
+    // A picture with words has an English drawing in its designed format and size, with the dense one
+    // beside it at twice that, and it is a drawing of its own, not the Korean one again.
+    void eachPictureWithWordsHasItsEnglishDrawing_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"background", "btn_start", "btn_load", "btn_save", "btn_winner"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void eachPictureWithWordsHasItsEnglishDrawing() {
+        QFETCH(QString, name);
+        const QImage korean(u(":/assets/%1.bmp").arg(name));
+        const QImage english(u(":/assets/%1_en.bmp").arg(name));
+        const QImage denseEnglish(u(":/assets/%1_en@2x.bmp").arg(name));
+        QVERIFY(!korean.isNull());
+        QCOMPARE(english.size(), korean.size());
+        QCOMPARE(english.format(), korean.format());
+        QCOMPARE(denseEnglish.size(), korean.size() * 2);
+        QVERIFY(english != korean);
+    }
+
     // What the program writes for itself does not speak: the same board saved in English and in Korean
     // is the same bytes, under the same file name.
     void aBoardSavedInEnglishIsTheSameBytes() {
