@@ -2,24 +2,12 @@
 // Copyright (C) 2026 Nuribit Play Lab
 // Creates the application and shows the setup screen; the screens do the rest.
 #include "board/main.h"
-#include "desk/desk.h"
-#include "keyboard/board_keys.h"
-#include "language/language_choice.h"
-#include "looks/looks.h"
-#include "looks/looks_screens.h"
+#include "app/wiring.h"
 #include "platform/end_signals.h"
 #include "platform/language.h"
 #include "platform/open_files.h"
 #include "platform/sound.h"
 #include "platform/writes_at_end.h"
-#include "quiz/quiz.h"
-#include "quiz/quiz_audience.h"
-#include "quiz/quiz_desk.h"
-#include "quiz/quiz_phone.h"
-#include "record/record.h"
-#include "remote/audience.h"
-#include "remote/audience_poster.h"
-#include "remote/remote.h"
 #include "setup/FRMlogo.h"
 #include "setup/continue_question.h"
 
@@ -36,22 +24,7 @@ int main(int argc, char* argv[]) {
     platform::language::use(platform::language::atStart());
     board::main::instance().showSetupScreen = [] { setup::FRMlogo::instance().Show(); };
     platform::allowManyConnections();
-    remote::Remote::attach();
-    remote::Audience::attach();
-    record::attach();
-    keyboard::attachToBoard();
-    desk::attachToBoard();
-    quiz::Quiz::attach();
-    quiz::addToDesk();
-    quiz::addToPhone();
-    quiz::addToAudience();
-    looks::Looks::attach();
-    looks::addToSetupScreen();
-    looks::addToDesk();
-    language_choice::addToSetupScreen();
-    desk::addPart(QStringLiteral("audience"), [](QWidget* desk) {
-        return new remote::AudienceControls(desk, remote::Audience::instance(), 140);
-    });
+    app::attachFeatures();
     setup::FRMlogo::instance().Show();
     // The first start sound or tick of the evening plays at once, not after the speaker's stream opens; the
     // stream opens once the setup screen is up, so the screen never waits for the sound server.

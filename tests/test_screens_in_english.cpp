@@ -4,6 +4,7 @@
 // English, wired as the program wires them: each text within its box, and no Korean left on it but the
 // teams' names, which are the operator's data, and the language menu's own names. Run at 1x and, as
 // screens_in_english_2x, at a device pixel ratio of 2.
+#include "app/wiring.h"
 #include "board/main.h"
 #include "board/operations.h"
 #include "board/said.h"
@@ -420,25 +421,10 @@ class ScreensInEnglishTest : public testing::GuiTest {
 private slots:
     // Wired as the program's start wires them, listening on the loopback only.
     void initTestCase() {
-        remote::Remote::attach();
+        app::attachFeatures();
         remote::Remote::instance().setListenAddress(QHostAddress::LocalHost);
-        remote::Audience::attach();
         remote::Audience::instance().setListenAddress(QHostAddress::LocalHost);
-        record::attach();
-        keyboard::attachToBoard();
-        desk::attachToBoard();
-        quiz::Quiz::attach();
         quiz::Quiz::instance().phoneBuzzers().setListenAddress(QHostAddress::LocalHost);
-        quiz::addToDesk();
-        quiz::addToPhone();
-        quiz::addToAudience();
-        looks::Looks::attach();
-        looks::addToSetupScreen();
-        looks::addToDesk();
-        language_choice::addToSetupScreen();
-        desk::addPart(u("audience"), [](QWidget* desk) {
-            return new remote::AudienceControls(desk, remote::Audience::instance(), 140);
-        });
     }
     void cleanupTestCase() {
         desk::removePart(u("audience"));
