@@ -206,11 +206,14 @@ const QTranslator* translator(const QString& language) {
     static std::map<QString, std::unique_ptr<QTranslator>> loaded;
     // The audience view answers from a thread of its own: the first use of a language may come from there.
     static QMutex guard;
-    if (!hasTranslation(language))
+    if (language == korean)
         return nullptr;
+    // Every translated text asks: a language loaded already is found without looking at the resources.
     const QMutexLocker locked(&guard);
     auto found = loaded.find(language);
     if (found == loaded.end()) {
+        if (!hasTranslation(language))
+            return nullptr;
         auto translation = std::make_unique<QTranslator>();
         if (!translation->load(translationFile(language)))
             return nullptr;
